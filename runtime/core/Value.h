@@ -29,8 +29,9 @@ public:
     Record& set(const std::string& name, Value value);
     bool remove(const std::string& name);
     const std::vector<Field>& fields() const { return fields_; }
-    std::size_t size() const { return fields_.size(); }
-    bool empty() const { return fields_.empty(); }
+    // Defined after Value: clang instantiates these bodies here, where Value is still incomplete.
+    std::size_t size() const;
+    bool empty() const;
     bool operator==(const Record& other) const;
 
 private:
@@ -108,6 +109,9 @@ private:
 };
 
 std::ostream& operator<<(std::ostream& os, const Value& v);
+
+inline std::size_t Record::size() const { return fields_.size(); }
+inline bool Record::empty() const { return fields_.empty(); }
 
 // Builds a record from name/value pairs: record({{"id", 1}, {"name", "a"}}).
 Value record(std::initializer_list<Record::Field> fields);
