@@ -1,0 +1,74 @@
+#include "runtime/tween/TweenEngine.h"
+
+#include <algorithm>
+
+#include "runtime/core/Scheduler.h"
+
+namespace rt {
+
+TweenEngine& TweenEngine::instance() {
+    static TweenEngine* engine = new TweenEngine();  // lives as long as the scheduler that calls it
+    return *engine;
+}
+
+TweenEngine::TweenEngine() {
+    Scheduler::instance().addFrameHook(Scheduler::TWEEN_PHASE, [this] { step(); });
+}
+
+void TweenEngine::add(std::shared_ptr<Tween> tween) {
+    if (tween->key()) byTarget_[tween->key()].push_back(tween);
+    tweens_.push_back(std::move(tween));
+}
+
+void TweenEngine::step() {
+    // A callback that advances the clock must not step the same tweens again inside this pass.
+    if (stepping_) return;
+    stepping_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{stepping_};
+    double now = Scheduler::instance().now();
+    // Tweens made by callbacks during the pass are appended and step in it too, from their start.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];
+        tween->step(now);
+    }
+    removeFinished();
+}
+
+void TweenEngine::removeFinished() {
+    for (auto& [target, list] : byTarget_) std::erase_if(list, [](const auto& t) { return !t->active(); });
+    std::erase_if(byTarget_, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(tweens_, [](const auto& t) { return !t->active(); });
+}
+
+void TweenEngine::killTweensOf(const Animatable* target, bool complete) {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    // Completions may make or kill tweens of the same target: work on a copy.
+    std::vector<std::shared_ptr<Tween>> list = it->second;
+    for (const auto& tween : list)
+        if (tween->targets(target)) tween->kill(complete);
+}
+
+bool TweenEngine::isTweening(const Animatable* target) const {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const auto& t) { return t->active() && t->targets(target); });
+}
+
+void TweenEngine::takeOver(const Tween& starter) {
+    auto it = byTarget_.find(starter.key());
+    if (it == byTarget_.end()) return;
+    std::vector<std::shared_ptr<Tween>> list = it->second;
+    for (const auto& other : list)
+        if (other.get() != &starter && other->running() && other->sameTarget(starter)) other->yieldTo(starter);
+}
+
+std::size_t TweenEngine::activeCount() const {
+    return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->active(); });
+}
+
+}  // namespace rt
