@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Graphics.h"
+
+namespace rt {
+
+// A vector drawing. It takes no pointer events itself: a hit on it goes to its container.
+class Shape : public DisplayObject {
+public:
+    Shape() : graphics_([this] { changed(); }) {}
+    static std::shared_ptr<Shape> create() { return std::make_shared<Shape>(); }
+
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+protected:
+    Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
+    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
+
+private:
+    Graphics graphics_;
+};
+
+}  // namespace rt

@@ -1,0 +1,13 @@
+#include "runtime/display/Sprite.h"
+
+#include "runtime/input/Drag.h"
+
+namespace rt {
+
+void Sprite::startDrag(bool lockCenter, std::optional<Rectangle> bounds) {
+    Drag::instance().start(self<Sprite>(), lockCenter, bounds);
+}
+
+void Sprite::stopDrag() { Drag::instance().stop(this); }
+
+}  // namespace rt

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Graphics.h"
+
+namespace rt {
+
+// A container with its own vector drawing (painted below its children) that can be dragged.
+class Sprite : public DisplayObjectContainer {
+public:
+    Sprite() : graphics_([this] { changed(); }) {}
+    static std::shared_ptr<Sprite> create() { return std::make_shared<Sprite>(); }
+
+    Graphics& graphics() { return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+
+    // Ask for the hand cursor (same as useHandCursor).
+    bool buttonMode() const { return useHandCursor(); }
+    void setButtonMode(bool v) { setUseHandCursor(v); }
+
+    // Makes this sprite follow the pointer until stopDrag() (or another sprite's startDrag): with
+    // lockCenter its origin jumps under the pointer, otherwise it keeps its offset to it. `bounds`,
+    // in the parent's space, limits where its origin may go; a width or height of 0 fixes that axis.
+    void startDrag(bool lockCenter = false, std::optional<Rectangle> bounds = std::nullopt);
+    // Ends the drag when this sprite is the one dragged.
+    void stopDrag();
+
+protected:
+    Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
+    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
+
+private:
+    Graphics graphics_;
+};
+
+}  // namespace rt
