@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file reads and crash-safe replacement: a write goes to a temporary file beside the
+// target, is synced, and is renamed over the target, so a crash or a failed write leaves either
+// the old or the new content, never a mix.
+#include <filesystem>
+#include <optional>
+#include <sys/types.h>
+
+#include "runtime/core/Value.h"
+
+namespace rt {
+
+class AtomicFile {
+public:
+    // Throws StorageError; the target keeps its old content then.
+    static void write(const std::filesystem::path& target, const Bytes& data, mode_t mode = 0600);
+    // Throws StorageError, also when the file does not exist.
+    static Bytes read(const std::filesystem::path& file);
+    // None when the file does not exist; other failures throw StorageError.
+    static std::optional<Bytes> readIfPresent(const std::filesystem::path& file);
+};
+
+}  // namespace rt

@@ -1,0 +1,54 @@
+#include "runtime/system/Capabilities.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace rt {
+
+namespace {
+
+bool isMobile(std::string_view platform) { return platform == "Android" || platform == "iOS"; }
+
+std::string preferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string code = "en";
+    if (locales && locales[0].language) {
+        code = locales[0].language;
+        if (locales[0].country) code += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    return code;
+}
+
+// A device's own screen; SDL knows it once its video is up.
+void measureDevice(Capabilities& c) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        c.screenResolutionX = mode.w;
+        c.screenResolutionY = mode.h;
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) c.screenDPI = ddpi;
+}
+
+}  // namespace
+
+Capabilities Capabilities::detect(const DeviceSettings& settings) {
+    Capabilities c;
+    c.os = SDL_GetPlatform();
+    c.screenDPI = DESKTOP_DPI;
+    c.screenResolutionX = settings.windowWidth;
+    c.screenResolutionY = settings.windowHeight;
+    if (isMobile(c.os)) measureDevice(c);
+    c.language = preferredLanguage();
+
+    if (settings.os) c.os = *settings.os;
+    if (settings.dpi) c.screenDPI = *settings.dpi;
+    if (settings.screenWidth) c.screenResolutionX = *settings.screenWidth;
+    if (settings.screenHeight) c.screenResolutionY = *settings.screenHeight;
+    if (settings.language) c.language = *settings.language;
+    return c;
+}
+
+}  // namespace rt

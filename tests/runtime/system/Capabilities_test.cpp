@@ -1,0 +1,53 @@
+#include "runtime/system/Capabilities.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::Capabilities;
+using rt::DeviceSettings;
+
+TEST(CapabilitiesTest, DesktopDefaultsAreThePlatformAndTheWindow) {
+    DeviceSettings settings;
+    settings.windowWidth = 1024;
+    settings.windowHeight = 750;
+    Capabilities c = Capabilities::detect(settings);
+    EXPECT_EQ(c.os, SDL_GetPlatform());
+    EXPECT_EQ(c.screenDPI, 96);
+    EXPECT_EQ(c.screenResolutionX, 1024);
+    EXPECT_EQ(c.screenResolutionY, 750);
+    EXPECT_FALSE(c.language.empty());
+}
+
+struct Device {
+    const char* name;
+    DeviceSettings settings;
+    Capabilities expected;
+};
+
+class CapabilitiesOverrideTest : public testing::TestWithParam<Device> {};
+
+TEST_P(CapabilitiesOverrideTest, SettingsStandInForTheDevice) {
+    Capabilities c = Capabilities::detect(GetParam().settings);
+    const Capabilities& e = GetParam().expected;
+    EXPECT_EQ(c.os, e.os);
+    EXPECT_EQ(c.screenDPI, e.screenDPI);
+    EXPECT_EQ(c.screenResolutionX, e.screenResolutionX);
+    EXPECT_EQ(c.screenResolutionY, e.screenResolutionY);
+    EXPECT_EQ(c.language, e.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capabilities, CapabilitiesOverrideTest,
+    testing::Values(
+        Device{"iPad", {"iPhone OS 9.3 iPad4,1", 264.0, 2048, 1536, "zh-CN", 800, 600},
+               {"iPhone OS 9.3 iPad4,1", 264, 2048, 1536, "zh-CN"}},
+        Device{"androidTabletUpright", {"Linux 3.4.0", 240.0, 800, 1280, "en", 0, 0},
+               {"Linux 3.4.0", 240, 800, 1280, "en"}},
+        // Unset values keep the desktop's own: here the window as the screen.
+        Device{"densityOnly", {std::nullopt, 320.0, std::nullopt, std::nullopt, "de", 960, 640},
+               {SDL_GetPlatform(), 320, 960, 640, "de"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
