@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "runtime/media/SoundData.h"
+
+namespace rt {
+
+// Turns the bytes of a WAV or OGG file into samples in the mixer's format. Throws SoundError,
+// naming the sound, for anything else or for damaged data.
+class SoundDecoder {
+public:
+    static std::shared_ptr<const SoundData> decode(const std::string& name, std::span<const std::uint8_t> bytes);
+
+private:
+    static std::shared_ptr<SoundData> decodeWav(const std::string& name, std::span<const std::uint8_t> bytes);
+    static std::shared_ptr<SoundData> decodeOgg(const std::string& name, std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace rt
