@@ -5,7 +5,6 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/tween/TweenEngine.h"
@@ -37,9 +36,10 @@ void requireOptions(const TweenOptions& options) {
 }
 
 void requireValues(const Animatable& target, const TweenValues& values) {
-    std::unordered_set<std::string> seen;
-    for (const auto& [name, value] : values) {
-        if (!seen.insert(name).second) throw std::invalid_argument("tween property '" + name + "' is given twice");
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const auto& [name, value] = *it;
+        if (std::any_of(values.begin(), it, [&](const auto& earlier) { return earlier.first == name; }))
+            throw std::invalid_argument("tween property '" + name + "' is given twice");
         if (!std::isfinite(value))
             throw std::invalid_argument("tween value of '" + name + "' must be finite (got " + show(value) + ")");
         if (!target.getNumber(name))
@@ -49,7 +49,7 @@ void requireValues(const Animatable& target, const TweenValues& values) {
 
 }  // namespace
 
-Tween::Tween(std::shared_ptr<Animatable> target, double seconds, TweenOptions options)
+Tween::Tween(Passkey, std::shared_ptr<Animatable> target, double seconds, TweenOptions options)
     : target_(target),
       key_(target.get()),
       startAt_(Scheduler::instance().now() + options.delay * 1000),
@@ -76,12 +76,13 @@ std::shared_ptr<Tween> Tween::make(std::shared_ptr<Animatable> target, double se
     requireOptions(options);
     requireValues(*target, values);
 
-    std::shared_ptr<Tween> tween(new Tween(target, seconds, std::move(options)));
+    auto tween = std::make_shared<Tween>(Passkey{}, target, seconds, std::move(options));
     if (tween->cancelledByUnload()) {
         tween->drop();
         return tween;
     }
     tween->from_ = from;
+    tween->properties_.reserve(values.size());
     for (auto& [name, value] : values) {
         double current = *target->getNumber(name);
         tween->properties_.push_back(from ? Property{name, value, current} : Property{name, current, value});
@@ -97,7 +98,7 @@ std::shared_ptr<Tween> Tween::delayedCall(double seconds, std::function<void()> 
     TweenOptions options;
     options.delay = seconds;
     options.onComplete = std::move(fn);
-    std::shared_ptr<Tween> call(new Tween(nullptr, 0, std::move(options)));
+    auto call = std::make_shared<Tween>(Passkey{}, nullptr, 0, std::move(options));
     if (call->cancelledByUnload())
         call->drop();
     else

@@ -48,6 +48,13 @@ public:
     // True while the target has a tween that runs or waits for its delay.
     static bool isTweening(const Animatable* target);
 
+    // Made only by the factories above (public for std::make_shared).
+    struct Passkey {
+    private:
+        friend class Tween;
+        Passkey() = default;
+    };
+    Tween(Passkey, std::shared_ptr<Animatable> target, double seconds, TweenOptions options);
     ~Tween() override = default;
 
     // Ends this tween; with `complete` it first jumps to its end values and completes.
@@ -66,7 +73,6 @@ private:
         double end;
     };
 
-    Tween(std::shared_ptr<Animatable> target, double seconds, TweenOptions options);
     static std::shared_ptr<Tween> make(std::shared_ptr<Animatable> target, double seconds, TweenValues values,
                                        TweenOptions options, bool from);
 

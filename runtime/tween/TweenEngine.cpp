@@ -29,17 +29,24 @@ void TweenEngine::step() {
         ~Reset() { flag = false; }
     } reset{stepping_};
     double now = Scheduler::instance().now();
+    bool anyFinished = false;
     // Tweens made by callbacks during the pass are appended and step in it too, from their start.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
         tween->step(now);
+        anyFinished = anyFinished || !tween->active();
     }
-    removeFinished();
+    if (anyFinished) removeFinished();
 }
 
 void TweenEngine::removeFinished() {
-    for (auto& [target, list] : byTarget_) std::erase_if(list, [](const auto& t) { return !t->active(); });
-    std::erase_if(byTarget_, [](const auto& entry) { return entry.second.empty(); });
+    for (const auto& tween : tweens_) {
+        if (tween->active() || !tween->key()) continue;
+        auto it = byTarget_.find(tween->key());
+        if (it == byTarget_.end()) continue;
+        std::erase(it->second, tween);
+        if (it->second.empty()) byTarget_.erase(it);
+    }
     std::erase_if(tweens_, [](const auto& t) { return !t->active(); });
 }
 
@@ -62,9 +69,13 @@ bool TweenEngine::isTweening(const Animatable* target) const {
 void TweenEngine::takeOver(const Tween& starter) {
     auto it = byTarget_.find(starter.key());
     if (it == byTarget_.end()) return;
-    std::vector<std::shared_ptr<Tween>> list = it->second;
-    for (const auto& other : list)
+    // Entries leave the list only at the end of a frame's pass; tweens made meanwhile are appended
+    // and still wait for their start, so they are skipped.
+    std::vector<std::shared_ptr<Tween>>& list = it->second;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<Tween> other = list[i];
         if (other.get() != &starter && other->running() && other->sameTarget(starter)) other->yieldTo(starter);
+    }
 }
 
 std::size_t TweenEngine::activeCount() const {
