@@ -127,6 +127,8 @@ protected:
     virtual bool contentHitTest(Point local) const;
     // Bounds of this object and its descendants, mapped by `toSpace` from local space.
     virtual Rectangle boundsThrough(const ProjectiveMatrix& toSpace, bool withStrokes) const;
+    // Called by a container just before it takes this object in (the object is shared by then).
+    virtual void prepareForTree() {}
     // Whether a local point is inside the mask (always, without one).
     bool insideMask(Point local) const;
 

@@ -44,6 +44,7 @@ DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, in
         return child;
     }
     checkIndex(index, numChildren());
+    child->prepareForTree();
     auto me = std::static_pointer_cast<DisplayObjectContainer>(shared_from_this());
     if (auto old = child->parent()) old->removeChild(child);
     if (child->parent())
