@@ -1,0 +1,50 @@
+#pragma once
+// A loopback TCP server for download tests: it answers the next connection with a fixed
+// response, or keeps it waiting forever.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+class LocalServer {
+public:
+    LocalServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 8);
+        socklen_t len = sizeof addr;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~LocalServer() {
+        for (int fd : clients_) ::close(fd);
+        ::close(listener_);
+    }
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    std::string address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    // Takes the pending connection (the kernel has accepted it already) and sends the response
+    // without waiting for the request; the socket stays open so nothing is reset.
+    void answer(const std::string& status, const std::string& body) {
+        int fd = ::accept(listener_, nullptr, nullptr);
+        clients_.push_back(fd);
+        std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+                               "\r\nConnection: close\r\n\r\n" + body;
+        ssize_t sent = ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+        (void)sent;
+        ::shutdown(fd, SHUT_WR);
+    }
+
+private:
+    int listener_;
+    int port_ = 0;
+    std::vector<int> clients_;
+};
