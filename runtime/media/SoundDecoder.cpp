@@ -33,6 +33,26 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
+// SDL's one-shot converter; its streaming one loses the last milliseconds when it resamples.
+std::vector<Uint8> toMixerFormat(const std::string& name, const SDL_AudioSpec& spec, const Uint8* raw, Uint32 length) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, SoundData::CHANNELS,
+                          SoundData::RATE) < 0)
+        throw failure(name, std::string("cannot convert WAV samples: ") + SDL_GetError());
+    // Converted in place, in a buffer big enough for every step of the conversion.
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), raw, length);
+    if (!cvt.needed) {
+        buffer.resize(length);
+        return buffer;
+    }
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) throw failure(name, std::string("cannot convert WAV samples: ") + SDL_GetError());
+    buffer.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return buffer;
+}
+
 }  // namespace
 
 std::shared_ptr<const SoundData> SoundDecoder::decode(const std::string& name, std::span<const std::uint8_t> bytes) {
@@ -48,24 +68,12 @@ std::shared_ptr<SoundData> SoundDecoder::decodeWav(const std::string& name, std:
     if (!SDL_LoadWAV_RW(reader(bytes), 1, &spec, &raw, &rawLength))
         throw failure(name, std::string("bad WAV data: ") + SDL_GetError());
     std::unique_ptr<Uint8, WavDeleter> wav(raw);
-
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, SoundData::CHANNELS,
-                          SoundData::RATE) < 0)
-        throw failure(name, std::string("cannot convert WAV samples: ") + SDL_GetError());
-    // SDL converts in place, in a buffer big enough for every step of the conversion.
-    std::vector<Uint8> buffer(static_cast<std::size_t>(rawLength) * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(buffer.data(), raw, rawLength);
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(rawLength);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        throw failure(name, std::string("cannot convert WAV samples: ") + SDL_GetError());
-    std::size_t converted = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : rawLength;
+    std::vector<Uint8> converted = toMixerFormat(name, spec, raw, rawLength);
 
     auto data = std::make_shared<SoundData>();
     data->name = name;
-    data->samples.resize(converted / sizeof(std::int16_t) / SoundData::CHANNELS * SoundData::CHANNELS);
-    std::memcpy(data->samples.data(), buffer.data(), data->samples.size() * sizeof(std::int16_t));
+    data->samples.resize(converted.size() / sizeof(std::int16_t) / SoundData::CHANNELS * SoundData::CHANNELS);
+    std::memcpy(data->samples.data(), converted.data(), data->samples.size() * sizeof(std::int16_t));
     return data;
 }
 

@@ -135,15 +135,18 @@ SoundRecipe::Track readTrack(const json& j, const std::string& path) {
 
 std::size_t frameAt(double ms) { return static_cast<std::size_t>(std::llround(ms * SoundData::RATE / 1000.0)); }
 
-// One voice of a track; its phase counts cycles.
+// One voice of a track; its phase is the position within the current cycle, 0 to 1.
 class Oscillator {
 public:
     Oscillator(Waveform form, std::minstd_rand& random) : form_(form), random_(random) {}
 
     double next(double frequency) {
-        double p = phase_ - std::floor(phase_);
-        double v = value(p);
+        double v = value(phase_);
         phase_ += frequency / SoundData::RATE;
+        if (phase_ >= 1) {
+            phase_ -= std::floor(phase_);
+            newCycle_ = true;
+        }
         return v;
     }
 
@@ -160,8 +163,8 @@ private:
     }
     // A new random level once per cycle, so the pitch colours the noise.
     double noise() {
-        if (std::floor(phase_) != cycle_) {
-            cycle_ = std::floor(phase_);
+        if (newCycle_) {
+            newCycle_ = false;
             held_ = std::uniform_real_distribution<double>(-1, 1)(random_);
         }
         return held_;
@@ -170,7 +173,7 @@ private:
     Waveform form_;
     std::minstd_rand& random_;
     double phase_ = 0;
-    double cycle_ = -1;
+    bool newCycle_ = true;
     double held_ = 0;
 };
 
@@ -225,10 +228,10 @@ std::shared_ptr<const SoundData> SoundRecipe::render(const std::string& name) co
     for (const Track& t : tracks_) renderTrack(t, mix);
     auto data = std::make_shared<SoundData>();
     data->name = name;
-    data->samples.reserve(mix.size() * SoundData::CHANNELS);
-    for (float s : mix) {
-        auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-        data->samples.insert(data->samples.end(), SoundData::CHANNELS, v);
+    data->samples.resize(mix.size() * SoundData::CHANNELS);
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        auto v = static_cast<std::int16_t>(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767));
+        for (int c = 0; c < SoundData::CHANNELS; ++c) data->samples[i * SoundData::CHANNELS + c] = v;
     }
     return data;
 }

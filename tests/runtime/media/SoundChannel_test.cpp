@@ -29,6 +29,7 @@ struct LoopCase {
     int loops;
     int plays;
 };
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << "loops " << c.loops; }
 
 class SoundChannelLoopTest : public SoundChannelTest, public ::testing::WithParamInterface<LoopCase> {};
 

@@ -46,6 +46,9 @@ struct WavCase {
     int bits;
     std::uint32_t frames;
 };
+void PrintTo(const WavCase& c, std::ostream* out) {
+    *out << c.rate << " Hz, " << c.channels << " channels, " << c.bits << " bits";
+}
 
 class SoundDecoderWavTest : public ::testing::TestWithParam<WavCase> {};
 

@@ -41,6 +41,7 @@ struct LengthCase {
     const char* recipe;
     double ms;
 };
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.recipe; }
 
 class SoundRecipeLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
@@ -113,6 +114,7 @@ struct ErrorCase {
     const char* recipe;
     const char* message;
 };
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.recipe; }
 
 class SoundRecipeErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
