@@ -1,0 +1,201 @@
+#include "runtime/content/LibraryReader.h"
+
+#include <map>
+#include <set>
+
+#include "runtime/content/JsonFields.h"
+#include "runtime/content/ShapeReader.h"
+
+namespace rt {
+
+using nlohmann::json;
+
+namespace {
+
+std::string lineAndColumn(std::string_view text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') ++line, column = 1;
+        else ++column;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// nlohmann's message without its "[json.exception.parse_error.101] parse error at ...: " prefix.
+std::string parseReason(const json::parse_error& e) {
+    std::string what = e.what();
+    auto colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+class Reader {
+public:
+    Reader(LibraryDefinition& lib, ContentProblems& problems) : lib_(lib), problems_(problems) {}
+
+    void document(const json& doc) {
+        JsonFields top(doc, "", "", problems_);
+        top.allowOnly({"symbols"});
+        const json* symbols = top.get("symbols");
+        if (!symbols || !symbols->is_array()) {
+            problems_.add("", "/symbols", "expected a list of symbols");
+            return;
+        }
+        for (std::size_t i = 0; i < symbols->size(); ++i) symbol((*symbols)[i], "/symbols/" + std::to_string(i));
+    }
+
+private:
+    void symbol(const json& node, const std::string& pointer) {
+        SymbolDefinition def;
+        def.pointer = pointer;
+        def.name = node.is_object() && node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+        JsonFields f(node, pointer, def.name, problems_);
+        if (!f.isObject()) return;
+        if (def.name.empty()) f.problem(f.at("name"), "every symbol needs a non-empty name");
+        std::string kind = f.text("kind", "");
+        if (kind == "clip") clip(f, def);
+        else if (kind == "sprite") sprite(f, def);
+        else if (kind == "picture") picture(f, def);
+        else if (kind == "sound") sound(f, def);
+        else f.problem(f.at("kind"), "expected kind \"clip\", \"sprite\", \"picture\" or \"sound\"");
+        add(std::move(def), f);
+    }
+
+    void add(SymbolDefinition def, const JsonFields& f) {
+        if (def.name.empty()) return;
+        if (auto it = lib_.byName.find(def.name); it != lib_.byName.end()) {
+            f.problem(f.at("name"), "the name is used already by " + lib_.symbols[it->second].pointer);
+            return;
+        }
+        lib_.byName.emplace(def.name, lib_.symbols.size());
+        lib_.symbols.push_back(std::move(def));
+    }
+
+    void clip(const JsonFields& f, SymbolDefinition& def) {
+        def.kind = SymbolKind::Clip;
+        f.allowOnly({"name", "kind", "frames"});
+        const json* frames = f.get("frames");
+        if (!frames || !frames->is_array() || frames->empty()) {
+            f.problem(f.at("frames"), "a clip needs a non-empty list of frames");
+            return;
+        }
+        std::map<std::string, std::string> labels;
+        for (std::size_t i = 0; i < frames->size(); ++i) {
+            JsonFields ff((*frames)[i], f.at("frames") + "/" + std::to_string(i), def.name, problems_);
+            if (ff.isObject()) frame(ff, def, labels);
+        }
+    }
+
+    void frame(const JsonFields& f, SymbolDefinition& def, std::map<std::string, std::string>& labels) {
+        f.allowOnly({"label", "stop", "duration", "children"});
+        FrameDefinition frame;
+        frame.label = f.text("label", "");
+        frame.stop = f.flag("stop", false);
+        if (!frame.label.empty() && !labels.emplace(frame.label, f.pointer()).second)
+            f.problem(f.at("label"), "label '" + frame.label + "' is used already by " + labels[frame.label]);
+        frame.children = children(f, def.name);
+        auto duration = static_cast<int>(f.number("duration", 1, 1, 100000));
+        def.frames.push_back(frame);
+        // The frames a keyframe spans show the same children; its label and stop mark are on the first.
+        frame.label.clear();
+        frame.stop = false;
+        for (int i = 1; i < duration; ++i) def.frames.push_back(frame);
+    }
+
+    void sprite(const JsonFields& f, SymbolDefinition& def) {
+        def.kind = SymbolKind::Sprite;
+        f.allowOnly({"name", "kind", "children"});
+        def.frames.push_back({"", false, children(f, def.name)});
+    }
+
+    void picture(const JsonFields& f, SymbolDefinition& def) {
+        def.kind = SymbolKind::Picture;
+        f.allowOnly({"name", "kind", "file"});
+        def.file = f.text("file", "");
+        if (def.file.empty()) f.problem(f.at("file"), "a picture needs the name of its PNG file");
+    }
+
+    void sound(const JsonFields& f, SymbolDefinition& def) {
+        def.kind = SymbolKind::Sound;
+        f.allowOnly({"name", "kind", "file", "recipe"});
+        def.file = f.text("file", "");
+        if (const json* r = f.get("recipe")) def.recipe = r->dump();
+        if (def.file.empty() == def.recipe.empty())
+            f.problem(f.pointer(), "a sound needs either a \"file\" (WAV or OGG) or a synthesis \"recipe\"");
+    }
+
+    std::vector<Placement> children(const JsonFields& f, const std::string& symbol) {
+        std::vector<Placement> list;
+        const json* node = f.get("children");
+        if (!node) return list;
+        if (!node->is_array()) {
+            f.problem(f.at("children"), "expected a list of children");
+            return list;
+        }
+        std::set<std::string> names;
+        std::map<std::string, int> unnamedRanks;
+        for (std::size_t i = 0; i < node->size(); ++i) {
+            JsonFields c((*node)[i], f.at("children") + "/" + std::to_string(i), symbol, problems_);
+            if (!c.isObject()) continue;
+            Placement p = placement(c);
+            if (!p.name.empty() && !names.insert(p.name).second)
+                c.problem(c.at("name"), "instance name '" + p.name + "' is used twice on this frame");
+            std::string shows = p.shape >= 0 ? "shape" + std::to_string(p.shape) : p.symbol;
+            p.key = p.name.empty() ? "#" + shows + "#" + std::to_string(unnamedRanks[shows]++) : p.name;
+            list.push_back(std::move(p));
+        }
+        return list;
+    }
+
+    Placement placement(const JsonFields& f) {
+        f.allowOnly({"name", "symbol", "shape", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
+        Placement p;
+        p.pointer = f.pointer();
+        p.name = f.text("name", "");
+        p.symbol = f.text("symbol", "");
+        if (const json* s = f.get("shape")) p.shape = shape(*s, f);
+        if (!p.symbol.empty() == f.has("shape"))
+            f.problem(f.pointer(), "a child shows either a \"symbol\" or a \"shape\"");
+        auto& t = p.transform;
+        t.x = f.number("x", 0);
+        t.y = f.number("y", 0);
+        t.scaleX = f.number("scaleX", 1);
+        t.scaleY = f.number("scaleY", 1);
+        t.rotation = f.number("rotation", 0);
+        t.alpha = f.number("alpha", 1, 0, 1);
+        t.visible = f.flag("visible", true);
+        return p;
+    }
+
+    // Equal inline shapes share one definition, so an unchanged shape on consecutive frames is
+    // recognised as the same child.
+    int shape(const json& node, const JsonFields& f) {
+        std::string text = node.dump();
+        if (auto it = shapeIndex_.find(text); it != shapeIndex_.end()) return it->second;
+        ShapeDefinition def = readShape(node, f.at("shape"), f.symbol(), problems_);
+        int index = static_cast<int>(lib_.shapes.size());
+        lib_.shapes.push_back(std::move(def));
+        shapeIndex_.emplace(std::move(text), index);
+        return index;
+    }
+
+    LibraryDefinition& lib_;
+    ContentProblems& problems_;
+    std::map<std::string, int> shapeIndex_;
+};
+
+}  // namespace
+
+LibraryDefinition readLibrary(std::string_view document, ContentProblems& problems) {
+    LibraryDefinition lib;
+    json doc;
+    try {
+        doc = json::parse(document.begin(), document.end());
+    } catch (const json::parse_error& e) {
+        problems.add("", lineAndColumn(document, e.byte), parseReason(e));
+        return lib;
+    }
+    Reader(lib, problems).document(doc);
+    return lib;
+}
+
+}  // namespace rt

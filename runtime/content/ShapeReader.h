@@ -1,0 +1,15 @@
+#pragma once
+// Reads an inline shape of a symbol library: a list of items, each with exactly one outline
+// ("rect", "ellipse", "circle", "polygon", "path") or a "text", and an optional "fill" and "stroke".
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "runtime/content/ContentProblems.h"
+#include "runtime/content/ShapeDefinition.h"
+
+namespace rt {
+
+ShapeDefinition readShape(const nlohmann::json& node, const std::string& pointer, const std::string& symbol,
+                          ContentProblems& problems);
+
+}  // namespace rt
