@@ -1,0 +1,78 @@
+#include "runtime/content/ContentFile.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+#include "runtime/content/ContentEntry.h"
+#include "runtime/content/SymbolLibrary.h"
+#include "runtime/core/Domain.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+std::shared_ptr<ContentFile> ContentFile::open(const std::string& path, const std::string& name, ClassDomain domain) {
+    dlerror();
+    void* handle = dlopen(path.c_str(), RTLD_NOW | (domain == ClassDomain::Program ? RTLD_GLOBAL : RTLD_LOCAL));
+    if (!handle) {
+        const char* why = dlerror();
+        throw std::runtime_error(why ? why : "cannot open " + path);
+    }
+    return std::shared_ptr<ContentFile>(new ContentFile(path, name, handle));
+}
+
+ContentFile::ContentFile(std::string path, std::string name, void* handle)
+    : path_(std::move(path)), name_(std::move(name)), handle_(handle), domain_(std::make_unique<Domain>(name_)) {}
+
+ContentFile::~ContentFile() {
+    // Reached with the code still mapped only when the file was never unloaded, i.e. when no
+    // root object was made or the process ends.
+    domain_->unload();
+    library_.reset();
+    if (handle_ && root_.expired()) {
+        root_.reset();
+        dlclose(handle_);
+    }
+}
+
+std::shared_ptr<DisplayObject> ContentFile::createRoot() {
+    auto entry = reinterpret_cast<ContentEntryFunction>(dlsym(handle_, CONTENT_ENTRY));
+    if (!entry) throw std::runtime_error(name_ + " is no content file: it has no entry " + CONTENT_ENTRY);
+    Domain::Scope scope(*domain_);
+    std::shared_ptr<DisplayObject> root = entry(*this);
+    if (!root) throw std::runtime_error(name_ + " made no root object");
+    root_ = root;
+    return root;
+}
+
+SymbolLibrary& ContentFile::openLibrary(const EmbeddedArt& art) {
+    library_ = std::make_unique<SymbolLibrary>(name_, art);
+    return *library_;
+}
+
+void ContentFile::unload(std::shared_ptr<DisplayObject> root) {
+    if (unloading_) return;
+    unloading_ = true;
+    domain_->unload();
+    auto self = shared_from_this();
+    Scheduler::instance().schedule(Scheduler::instance().now(), [self, root = std::move(root)]() mutable {
+        root.reset();
+        self->closeWhenFree();
+    });
+}
+
+void ContentFile::closeWhenFree() {
+    auto& clock = Scheduler::instance();
+    if (!root_.expired()) {
+        auto self = shared_from_this();
+        clock.schedule(clock.now() + 1000.0 / clock.frameRate(), [self] { self->closeWhenFree(); });
+        return;
+    }
+    root_.reset();  // its control block may live in the file's code
+    library_.reset();
+    dlclose(handle_);
+    handle_ = nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,58 @@
+#pragma once
+// One opened content file: its mapped code, its domain and its symbol library.
+//
+// Unloading cancels the domain at once (nothing the file set up runs any more), but the file's
+// objects are released and its code is unmapped only at the next turn of the scheduler: the
+// unload may be asked for from a callback whose caller is the file's own code, still on the stack.
+// While the root object is still held by someone, the code stays mapped and the close is tried
+// again every frame, so nothing can run into unmapped code.
+#include <memory>
+#include <string>
+
+#include "runtime/content/EmbeddedArt.h"
+
+namespace rt {
+
+class DisplayObject;
+class Domain;
+class SymbolLibrary;
+
+class ContentFile : public std::enable_shared_from_this<ContentFile> {
+public:
+    // Child: the file's symbols stay its own (RTLD_LOCAL). Program: they join the program's (RTLD_GLOBAL).
+    // Either way a symbol the program defines is taken from the program.
+    enum class ClassDomain { Child, Program };
+
+    // Maps the file. Throws std::runtime_error with the loader's reason when it cannot.
+    static std::shared_ptr<ContentFile> open(const std::string& path, const std::string& name, ClassDomain domain);
+    ~ContentFile();
+    ContentFile(const ContentFile&) = delete;
+    ContentFile& operator=(const ContentFile&) = delete;
+
+    // Calls the file's entry inside its domain. Throws std::runtime_error when the file has no entry,
+    // and whatever the entry throws (ContentError for bad art).
+    std::shared_ptr<DisplayObject> createRoot();
+    // Called by the entry: opens the file's symbol library from its art.
+    SymbolLibrary& openLibrary(const EmbeddedArt& art);
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    Domain& domain() { return *domain_; }
+    // Cancels the domain now; releases `root` and unmaps the code at the next turn.
+    void unload(std::shared_ptr<DisplayObject> root);
+    bool mapped() const { return handle_ != nullptr; }
+
+private:
+    ContentFile(std::string path, std::string name, void* handle);
+    void closeWhenFree();
+
+    std::string path_;
+    std::string name_;
+    void* handle_;
+    std::unique_ptr<Domain> domain_;
+    std::unique_ptr<SymbolLibrary> library_;
+    std::weak_ptr<DisplayObject> root_;
+    bool unloading_ = false;
+};
+
+}  // namespace rt

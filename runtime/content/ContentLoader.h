@@ -1,0 +1,50 @@
+#pragma once
+// Loads a content file by its relative address ("swfs/QK_001") from the content folder (by
+// default the folder of the running executable) and builds its root object.
+//
+// The outcome comes at a later turn, never inside load(): "init" when the root object is
+// initialised (content() has it), or "ioError" (an IOErrorEvent saying why) for a file that is
+// missing, unreadable, no content file, one whose code fails to load or whose art is bad.
+// unload() stops everything the file still runs and then takes it away (see ContentFile).
+#include <memory>
+#include <string>
+
+#include "runtime/content/ContentFile.h"
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Scheduler.h"
+
+namespace rt {
+
+class DisplayObject;
+
+class ContentLoader : public EventDispatcher {
+public:
+    using ClassDomain = ContentFile::ClassDomain;
+
+    ContentLoader() = default;
+    ~ContentLoader() override;
+
+    static void setContentFolder(std::string folder);
+    static const std::string& contentFolder();
+    // The file an address names: the content folder, the address and ".so" when it has no extension.
+    static std::string pathOf(const std::string& address);
+
+    // Unloads what was loaded before.
+    void load(const std::string& address, ClassDomain domain = ClassDomain::Child);
+    // Abandons a running load or unloads the loaded file. Safe inside the file's own callbacks.
+    void unload();
+
+    std::shared_ptr<DisplayObject> content() const { return content_; }
+    const std::string& address() const { return address_; }
+
+private:
+    void finishLoad(ClassDomain domain);
+    void fail(const std::string& why);
+
+    std::string address_;
+    std::shared_ptr<Scheduler::Task> pending_;
+    std::shared_ptr<ContentFile> file_;
+    std::shared_ptr<DisplayObject> content_;
+};
+
+}  // namespace rt

@@ -1,0 +1,191 @@
+#include "runtime/content/ContentLoader.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FixtureHost.h"
+#include "runtime/content/IOErrorEvent.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+using rt::ContentLoader;
+
+bool mapped(const std::string& path) {
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (h) dlclose(h);
+    return h != nullptr;
+}
+
+void nextTurn() { rt::Scheduler::instance().advance(0); }
+
+// A loader with its outcome recorded, and a stage to show the content on.
+class ContentLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::probe().reset();
+        loader.addEventListener(rt::Event::INIT, [this](rt::Event&) { ++inits; });
+        loader.addEventListener(rt::Event::IO_ERROR, [this](rt::Event& e) {
+            errors.push_back(static_cast<rt::IOErrorEvent&>(e).text());
+        });
+    }
+
+    std::shared_ptr<rt::DisplayObject> loadFixture(ContentLoader::ClassDomain domain = ContentLoader::ClassDomain::Child) {
+        loader.load("swfs/Fixture_001", domain);
+        nextTurn();
+        return loader.content();
+    }
+
+    // Unloads, lets the deferred close run and says whether the file is still mapped.
+    bool unloadAndClose() {
+        if (auto c = loader.content(); c && c->parent()) c->parent()->removeChild(c);
+        loader.unload();
+        nextTurn();
+        return mapped(path);
+    }
+
+    const std::string path = ContentLoader::pathOf("swfs/Fixture_001");
+    std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
+    ContentLoader loader;
+    int inits = 0;
+    std::vector<std::string> errors;
+};
+
+TEST_F(ContentLoaderTest, ReportsTheRootObjectAtALaterTurnAndItRunsOnTheStage) {
+    loader.load("swfs/Fixture_001");
+    EXPECT_EQ(inits, 0);
+    EXPECT_EQ(loader.content(), nullptr);
+    nextTurn();
+    ASSERT_EQ(inits, 1);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_NE(loader.content(), nullptr);
+    EXPECT_EQ(fixture::probe().symbols, 2);
+
+    stage->addChild(loader.content());
+    rt::Scheduler::instance().advance(1000);
+    stage->dispatchEvent(rt::Event(fixture::PING));
+    fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::PING));
+
+    const auto& p = fixture::probe();
+    EXPECT_EQ(p.ticks, 10);
+    EXPECT_EQ(p.delays, 1);
+    EXPECT_GE(p.frames, 59);
+    EXPECT_EQ(p.stagePings, 1);
+    EXPECT_EQ(p.globalPings, 1);
+}
+
+TEST_F(ContentLoaderTest, NothingOfTheFileRunsAfterUnloadAndItsCodeIsUnmapped) {
+    stage->addChild(loadFixture());
+    rt::Scheduler::instance().advance(150);  // one tick done; the delay still waits
+    ASSERT_TRUE(mapped(path));
+    fixture::Probe before = fixture::probe();
+
+    EXPECT_FALSE(unloadAndClose());
+    rt::Scheduler::instance().advance(2000);
+    stage->dispatchEvent(rt::Event(fixture::PING));
+    fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::PING));
+
+    const auto& p = fixture::probe();
+    EXPECT_EQ(p.ticks, before.ticks);
+    EXPECT_EQ(p.delays, 0);
+    EXPECT_EQ(p.frames, before.frames);
+    EXPECT_EQ(p.stagePings, 0);
+    EXPECT_EQ(p.globalPings, 0);
+    EXPECT_EQ(stage->listenerCount(fixture::PING), 0u);
+    EXPECT_EQ(fixture::globalDispatcher().listenerCount(fixture::PING), 0u);
+    EXPECT_EQ(loader.content(), nullptr);
+}
+
+TEST_F(ContentLoaderTest, ClassWideStateIsFreshOnEveryLoad) {
+    for (auto domain : {ContentLoader::ClassDomain::Child, ContentLoader::ClassDomain::Program,
+                        ContentLoader::ClassDomain::Child}) {
+        ASSERT_NE(loadFixture(domain), nullptr);
+        EXPECT_EQ(fixture::probe().instances, 1);
+        EXPECT_FALSE(unloadAndClose());
+    }
+}
+
+TEST_F(ContentLoaderTest, UnloadAskedForByTheContentsOwnCodeClosesOnlyAfterItReturns) {
+    stage->addChild(loadFixture());
+    bool mappedWhileAsked = false;
+    loader.content()->addEventListener(fixture::QUIT, [&](rt::Event&) {
+        stage->removeChild(loader.content());
+        loader.unload();
+        mappedWhileAsked = mapped(path);
+    });
+    fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::ASK_TO_QUIT));
+
+    EXPECT_TRUE(mappedWhileAsked);
+    EXPECT_EQ(fixture::probe().afterQuit, 1);
+    nextTurn();
+    EXPECT_FALSE(mapped(path));
+}
+
+TEST_F(ContentLoaderTest, ARootStillHeldKeepsTheCodeMappedUntilItIsLetGo) {
+    auto root = loadFixture();
+    loader.unload();
+    rt::Scheduler::instance().advance(100);
+    EXPECT_TRUE(mapped(path));
+    root.reset();
+    rt::Scheduler::instance().advanceFrames(1);
+    EXPECT_FALSE(mapped(path));
+}
+
+TEST_F(ContentLoaderTest, UnloadBeforeTheLoadCompletesAbandonsIt) {
+    loader.load("swfs/Fixture_001");
+    loader.unload();
+    nextTurn();
+    EXPECT_EQ(inits, 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(mapped(path));
+}
+
+// Files that are not content, in a content folder of their own.
+class BadContentTest : public ContentLoaderTest {
+protected:
+    void SetUp() override {
+        ContentLoaderTest::SetUp();
+        saved = ContentLoader::contentFolder();
+        folder = std::filesystem::temp_directory_path() / ("content_test_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder / "swfs");
+        std::ofstream(folder / "swfs/Corrupt.so") << "this is not a shared library";
+        std::ofstream(folder / "swfs/Empty.so");
+        std::filesystem::copy_file(std::filesystem::path(saved) / "swfs/NoEntry.so", folder / "swfs/NoEntry.so");
+        std::filesystem::create_directories(folder / "swfs/Folder.so");
+        ContentLoader::setContentFolder(folder.string());
+    }
+    void TearDown() override {
+        ContentLoader::setContentFolder(saved);
+        std::filesystem::remove_all(folder);
+    }
+    std::string saved;
+    std::filesystem::path folder;
+};
+
+TEST_F(BadContentTest, EveryUnreadableFileGivesTheInputOutputError) {
+    struct Case {
+        const char* address;
+        const char* says;
+    };
+    for (Case c : {Case{"swfs/Missing", "no content file"}, Case{"swfs/Corrupt", "Corrupt.so"},
+                   Case{"swfs/Empty", "Empty.so"}, Case{"swfs/NoEntry", "no entry"},
+                   Case{"swfs/Folder", "no content file"}, Case{"../swfs/Fixture_001", "inside the content folder"},
+                   Case{"/etc/passwd", "inside the content folder"}}) {
+        SCOPED_TRACE(c.address);
+        errors.clear();
+        loader.load(c.address);
+        nextTurn();
+        EXPECT_EQ(inits, 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.address), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_EQ(loader.content(), nullptr);
+    }
+    nextTurn();
+    EXPECT_FALSE(mapped((folder / "swfs/NoEntry.so").string()));
+}
+
+}  // namespace
