@@ -15,6 +15,8 @@ void SystemServices::configure(SystemSettings settings) {
     descriptor_.reset();
     encryptedStore_.reset();
     sharedObjects_.clear();
+    opener_.reset();
+    album_.reset();
 }
 
 const Capabilities& SystemServices::capabilities() {
@@ -50,6 +52,16 @@ SharedObject& SystemServices::sharedObject(const std::string& name) {
         }
     }
     return *slot;
+}
+
+AddressOpener& SystemServices::addressOpener() {
+    if (!opener_) opener_ = std::make_unique<AddressOpener>(settings_.opener, settings_.openableSchemes);
+    return *opener_;
+}
+
+PhotoAlbum& SystemServices::photoAlbum() {
+    if (!album_) album_ = std::make_shared<PhotoAlbum>(PhotoAlbum::defaultFolder(settings_));
+    return *album_;
 }
 
 }  // namespace rt

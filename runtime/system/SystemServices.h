@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "runtime/system/AddressOpener.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/EncryptedLocalStore.h"
+#include "runtime/system/PhotoAlbum.h"
 #include "runtime/system/SharedObject.h"
 #include "runtime/system/StorageFolder.h"
 #include "runtime/system/SystemSettings.h"
@@ -30,6 +32,8 @@ public:
     EncryptedLocalStore& encryptedLocalStore();
     // Opened on first use; throws StorageError when it cannot be (and tries again next time).
     SharedObject& sharedObject(const std::string& name);
+    AddressOpener& addressOpener();
+    PhotoAlbum& photoAlbum();
 
 private:
     SystemServices() = default;
@@ -39,6 +43,8 @@ private:
     std::optional<std::string> descriptor_;
     std::unique_ptr<EncryptedLocalStore> encryptedStore_;
     std::map<std::string, std::unique_ptr<SharedObject>> sharedObjects_;
+    std::unique_ptr<AddressOpener> opener_;
+    std::shared_ptr<PhotoAlbum> album_;
 };
 
 }  // namespace rt

@@ -49,4 +49,15 @@ TEST_F(SystemServicesTest, DeviceAndDescriptorComeFromTheSettings) {
     EXPECT_EQ(SystemServices::instance().capabilities().screenDPI, 480);
 }
 
+TEST_F(SystemServicesTest, LinksAndAlbumFollowTheSettings) {
+    SystemSettings settings;
+    settings.appName = "Care Kit";
+    settings.picturesDir = dir / "shots";
+    settings.openableSchemes = {"https"};
+    SystemServices::instance().configure(settings);
+    EXPECT_EQ(SystemServices::instance().photoAlbum().folder(), dir / "shots" / "Care Kit");
+    EXPECT_EQ(SystemServices::instance().addressOpener().schemeOf("https://example.com"), "https");
+    EXPECT_EQ(SystemServices::instance().addressOpener().schemeOf("market://details?id=x"), "");
+}
+
 }  // namespace
