@@ -38,6 +38,7 @@ void RecordingSoundBackend::stopAll() {
 }
 
 void RecordingSoundBackend::record(Action action, VoiceId voice, int plays) {
+    if (!keepLog_) return;
     auto it = voices_.find(voice);
     std::string sound = it == voices_.end() ? "" : it->second.sound;
     double volume = it == voices_.end() ? 0 : it->second.volume;

@@ -1,6 +1,7 @@
 #pragma once
 // A silent backend that writes down what would be heard, with the program time of each step, so
-// tests can assert what the player heard. It is also the fallback when no audio device opens.
+// tests can assert what the player heard. Without its log it is the program's output when no
+// audio device is open (a long run must not pile up entries nobody reads).
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -30,6 +31,8 @@ public:
         bool operator==(const Voice&) const = default;
     };
 
+    explicit RecordingSoundBackend(bool keepLog = true) : keepLog_(keepLog) {}
+
     const std::vector<Entry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     // What sounds at this moment, in the order it started.
@@ -44,6 +47,7 @@ public:
 private:
     void record(Action action, VoiceId voice, int plays = 0);
 
+    bool keepLog_;
     std::vector<Entry> log_;
     std::map<VoiceId, Voice> voices_;
 };

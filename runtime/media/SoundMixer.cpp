@@ -8,8 +8,12 @@
 
 namespace rt {
 
+namespace {
+std::shared_ptr<SoundBackend> silence() { return std::make_shared<RecordingSoundBackend>(false); }
+}  // namespace
+
 struct SoundMixer::State {
-    std::shared_ptr<SoundBackend> backend = std::make_shared<RecordingSoundBackend>();
+    std::shared_ptr<SoundBackend> backend = silence();
     // Playing channels are kept alive here, so a sound plays on when its starter drops it.
     std::map<VoiceId, std::shared_ptr<SoundChannel>> playing;
     VoiceId nextVoice = 1;
@@ -29,7 +33,7 @@ void SoundMixer::stopAll() {
 }
 
 bool SoundMixer::openDevice() {
-    useBackend(std::make_shared<RecordingSoundBackend>());  // lets go of a device open already
+    useBackend(silence());  // lets go of a device open already
     auto device = SdlSoundBackend::open();
     if (!device) return false;
     useBackend(std::move(device));

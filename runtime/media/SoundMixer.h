@@ -1,6 +1,7 @@
 #pragma once
 // The program's sound output: the backend that is heard, the channels that play, and the global
-// stop. Until a device is opened the output is a silent RecordingSoundBackend.
+// stop. Until a device is opened the output is silent (a RecordingSoundBackend without a log);
+// tests install a RecordingSoundBackend of their own to read what was heard.
 #include <cstddef>
 #include <map>
 #include <memory>

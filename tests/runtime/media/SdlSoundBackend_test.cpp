@@ -69,7 +69,9 @@ TEST(SoundDeviceFallbackTest, NoDeviceMeansSilentRecordingAndSoundsStillDecode) 
     auto* recording = dynamic_cast<rt::RecordingSoundBackend*>(&SoundMixer::backend());
     ASSERT_NE(recording, nullptr);
     tone("beep", 100)->play();
-    EXPECT_EQ(recording->sounding().size(), 1u);
+    tone("beep", 100)->play();
+    EXPECT_EQ(recording->sounding().size(), 2u);
+    EXPECT_TRUE(recording->log().empty());  // nobody reads it in a game without sound
 
     std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/media/tone.ogg", std::ios::binary);
     std::vector<std::uint8_t> ogg(std::istreambuf_iterator<char>(in), {});
