@@ -1,0 +1,35 @@
+#pragma once
+// The fallback store: a named local shared object. It never fails its caller: when the object
+// cannot be opened, every operation does nothing and reads answer none; a failing change is
+// dropped. Every change is on the disk before the call returns.
+#include <string>
+
+#include "runtime/core/Value.h"
+
+namespace rt {
+class SharedObject;
+}
+
+namespace kit {
+
+class SOL {
+public:
+    explicit SOL(std::string name);
+
+    void setData(const std::string& key, const rt::Value& value);
+    rt::Value getData(const std::string& key);
+    // Without a key, every value goes.
+    void clear();
+    void clear(const std::string& key);
+
+    bool opened() const { return opened_; }
+
+private:
+    // Looked up at each use, so a reconfigured platform never leaves a stale object behind.
+    rt::SharedObject& object();
+
+    std::string name_;
+    bool opened_ = false;
+};
+
+}  // namespace kit
