@@ -21,7 +21,7 @@ std::shared_ptr<Sound> Sound::fromRecipe(const std::string& name, const nlohmann
     try {
         return std::make_shared<Sound>(SoundRecipe::parse(recipe).render(name));
     } catch (const SoundError& e) {
-        throw SoundError("sound '" + name + "': " + e.what());
+        throw SoundError("sound '" + name + "': " + e.what(), e.pointer(), e.problem());
     }
 }
 

@@ -33,7 +33,7 @@ std::string str(double x) {
 }
 
 [[noreturn]] void fail(const std::string& path, const std::string& what) {
-    throw SoundError("sound recipe at " + (path.empty() ? std::string("/") : path) + ": " + what);
+    throw SoundError("sound recipe at " + (path.empty() ? std::string("/") : path) + ": " + what, path, what);
 }
 
 void checkFields(const json& j, const std::string& path, std::initializer_list<const char*> known) {

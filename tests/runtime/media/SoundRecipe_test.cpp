@@ -156,6 +156,8 @@ TEST(SoundRecipeTest, SoundFromRecipeNamesTheSound) {
         FAIL();
     } catch (const SoundError& e) {
         EXPECT_STREQ(e.what(), "sound 'QK004_Kule': sound recipe at /notes: needs a non-empty list of notes");
+        EXPECT_EQ(e.pointer(), "/notes");  // for the symbol library to place in its own document
+        EXPECT_EQ(e.problem(), "needs a non-empty list of notes");
     }
 }
 
