@@ -6,8 +6,8 @@ namespace kit {
 
 struct DeviceFacts {
     std::string osString;
-    // Screen density in dots per inch.
-    double dpi = 72;
+    // Screen density in dots per inch (a desktop monitor's unless told otherwise).
+    double dpi = 96;
     double fullScreenWidth = 0;
     double fullScreenHeight = 0;
     std::string language;

@@ -1,6 +1,8 @@
 #include "src/data/IO.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -50,6 +52,21 @@ TEST_P(RoundTrip, DeleteRemovesOneKey) {
     restart();
     EXPECT_EQ(IO::readData("a"), Value());
     EXPECT_EQ(IO::readData("b"), Value(true));
+}
+
+TEST_P(RoundTrip, AnotherProcessReadsWhatThisOneWrote) {
+    IO::writeData("level3_completed", true);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        restart();  // nothing cached from the writer
+        bool found = IO::readData("level3_completed") == Value(true) && IO::readData("level4_completed").isNone();
+        ::_exit(found ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RoundTrip, ::testing::Values(false, true),
