@@ -141,6 +141,18 @@ TEST_F(IOTest, WipeClearsTheFallbackWhenTheEncryptedStoreCannotReset) {
     EXPECT_EQ(sharedObjectEntry("not ours"), Value());
 }
 
+TEST_F(IOTest, WithoutAnyUsableStoreNothingFailsLoudly) {
+    IO::writeData("kept", true);
+    rt::SystemServices::instance().configure({});  // no storage folder at all
+    EXPECT_NO_THROW(IO::writeData("k", true));
+    EXPECT_EQ(IO::readData("k"), Value());
+    EXPECT_NO_THROW(IO::deleteData(std::string("k")));
+    EXPECT_NO_THROW(IO::deleteAllData());
+    EXPECT_FALSE(IO::writeFile("f", bytesOf("x")));
+    restart();
+    EXPECT_EQ(IO::readData("kept"), Value(true));
+}
+
 TEST_F(IOTest, FilesInTheStorageFolder) {
     EXPECT_TRUE(IO::writeFile("photo.png", bytesOf("png")));
     EXPECT_TRUE(IO::writeFile("photo.png", bytesOf("png2")));
