@@ -33,7 +33,9 @@ void UtilsAPI::track(const std::string& key, rt::Value data, bool toHXKit) {
                     rt::record({{"key", key}, {"data", std::move(data)}, {"toHXKit", toHXKit}}));
 }
 
-void UtilsAPI::showAppDetail(const std::string& id) { API::apiCall("LUMIVO_SHOW_APP_DETAIL", rt::record({{"id", id}})); }
+void UtilsAPI::showAppDetail(const std::string& id) {
+    API::apiCall("LUMIVO_SHOW_APP_DETAIL", rt::record({{"id", id}}));
+}
 
 void UtilsAPI::vibrate() { API::apiCall("LUMIVO_BASE_VIBRATE"); }
 
@@ -74,7 +76,8 @@ void UtilsAPI::registerRemoteConfigCallback(rt::Value handler) {
 }
 
 void UtilsAPI::createShortcut(const std::string& name, const std::string& url, rt::Bytes icon) {
-    API::addAPICall("LUMIVO_UTIL_CREATE_SHORTCUT", rt::record({{"name", name}, {"url", url}, {"icon", std::move(icon)}}));
+    API::addAPICall("LUMIVO_UTIL_CREATE_SHORTCUT",
+                    rt::record({{"name", name}, {"url", url}, {"icon", std::move(icon)}}));
 }
 
 }  // namespace kit
