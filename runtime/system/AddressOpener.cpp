@@ -48,8 +48,13 @@ pid_t AddressOpener::open(const std::string& address) {
     if (schemeOf(address).empty())
         throw std::invalid_argument("only web and store addresses can be opened, not '" + address + "'");
     std::vector<char*> argv = {program_.data(), const_cast<char*>(address.c_str()), nullptr};
+    // The opener gets none of the game's open files (sockets, stores), only the standard three.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
-    int error = ::posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv.data(), environ);
+    int error = ::posix_spawnp(&pid, program_.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot start " + program_ + ": " + std::strerror(error));
     children_.push_back(pid);
     if (!hook_) hook_ = Scheduler::instance().addFrameHook(Scheduler::RENDER_PHASE + 10, [this] { reap(); });

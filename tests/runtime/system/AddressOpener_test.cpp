@@ -1,6 +1,8 @@
 #include "runtime/system/AddressOpener.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         script = dir / "opener.sh";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n%s\\n%s\\n' \"$#\" \"$1\" \"$(ls /proc/self/fd | wc -l)\" > \"$(dirname \"$0\")/opened.txt\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
 
@@ -43,8 +45,11 @@ class AddressOpenerAcceptTest : public AddressOpenerTest, public testing::WithPa
 
 TEST_P(AddressOpenerAcceptTest, HandsTheAddressOverAsOneUntouchedArgument) {
     AddressOpener opener(script.string(), SCHEMES);
+    int kept = ::open("/dev/null", O_RDONLY);  // without O_CLOEXEC: only the opener's spawn closes it
     waitFor(opener.open(GetParam()));
-    EXPECT_EQ(opened(), (std::vector<std::string>{"1", GetParam()}));
+    ::close(kept);
+    // ls sees the three standard descriptors and the one it reads the folder through.
+    EXPECT_EQ(opened(), (std::vector<std::string>{"1", GetParam(), "4"}));
     rt::Scheduler::instance().advanceFrames(1);  // reaps nothing twice
 }
 
