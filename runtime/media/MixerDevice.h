@@ -17,7 +17,6 @@ public:
     bool openForDecoding();
     void close();
 
-    bool audible() const { return mode_ == Mode::PLAYBACK; }
     // Why the last open failed.
     const std::string& error() const { return error_; }
 

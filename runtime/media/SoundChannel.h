@@ -3,7 +3,6 @@
 // global stop, or when the code domain that started it unloads (then without "soundComplete").
 // The end is kept on the Scheduler's clock, so it comes at the same moment on every backend.
 #include <memory>
-#include <string>
 
 #include "runtime/core/Domain.h"
 #include "runtime/core/EventDispatcher.h"
@@ -29,7 +28,6 @@ public:
     // Takes effect at once on a playing channel. Throws std::invalid_argument outside 0..1.
     void setVolume(double volume);
     void stop();
-    const std::string& soundName() const { return data_->name; }
 
 private:
     friend class Sound;

@@ -38,9 +38,12 @@ TEST_F(SoundMixerTest, StopAllSilencesMusicAndEffectsWithoutComplete) {
 TEST_F(SoundMixerTest, SoundsStartedAfterStopAllPlay) {
     tone("old", 1000)->play();
     SoundMixer::stopAll();
+    backend->clearLog();
     auto fresh = tone("new", 1000)->play();
     ASSERT_EQ(backend->sounding().size(), 1u);
     EXPECT_EQ(backend->sounding()[0].sound, "new");
+    ASSERT_EQ(backend->log().size(), 1u);
+    EXPECT_EQ(backend->log()[0].action, Action::PLAY);
     fresh->stop();  // a stale voice of the global stop must not be mixed up with it
     EXPECT_TRUE(backend->sounding().empty());
 }
