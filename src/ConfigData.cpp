@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/core/Domain.h"
 #include "src/api/UtilsAPI.h"
 
 namespace kit {
@@ -28,6 +29,8 @@ ConfigData& ConfigData::instance() {
 ConfigData::ConfigData() {
     if (living_) throw std::logic_error("Please use static instance property");
     std::weak_ptr<void> life = lifeToken();
+    // The handler is framework code: it must outlive any level that happens to make the object.
+    rt::Domain::Scope programCode(rt::Domain::program());
     UtilsAPI::registerRemoteConfigCallback(rt::Value::function([this, life](const rt::ValueList& args) {
         if (!life.expired()) onRemoteConfig(args.empty() ? rt::Value() : args[0]);
         return rt::Value();

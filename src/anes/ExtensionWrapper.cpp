@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "runtime/core/Domain.h"
 #include "runtime/system/SystemServices.h"
 
 namespace kit {
@@ -32,6 +33,8 @@ const std::string& claim(const std::string& id) {
 
 ExtensionWrapper::ExtensionWrapper(const std::string& extensionId)
     : _extension(rt::ExtensionContext::create(claim(extensionId), "")), id_(extensionId) {
+    // The wrapper lives for the run, whichever code makes it first: a level's unload must not end it.
+    rt::Domain::Scope programCode(rt::Domain::program());
     _extension->addEventListener(rt::StatusEvent::STATUS, this, &ExtensionWrapper::onStatus);
     livingIds().insert(id_);
 }

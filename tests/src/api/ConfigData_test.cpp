@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/Domain.h"
 #include "tests/src/api/RecordingHost.h"
 
 namespace {
@@ -21,6 +21,12 @@ protected:
         testing_host::freshRun();
         testing_host::RecordingHost host;
         host.install();
+        {
+            // Made by a level that is gone by the first delivery: the object must still hear it.
+            rt::Domain level("level");
+            rt::Domain::Scope inLevel(level);
+            ConfigData::instance();
+        }
         ConfigData::instance().addEventListener(rt::Event::COMPLETE, [](rt::Event&) { ++completions; });
         ASSERT_EQ(host.received.at(1).name, "LUMIVO_REMOTE_CONFIG_COMPLETE_CB");
         handler = host.received.at(1).argument["handler"];

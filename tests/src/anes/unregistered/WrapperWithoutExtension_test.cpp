@@ -1,10 +1,14 @@
-// A program of its own: here no extension is registered before the first use of a wrapper.
+// A program of its own, so that no wrapper exists before these tests make one.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "runtime/core/Domain.h"
+#include "runtime/system/StatusEvent.h"
 #include "src/anes/Ad360Main.h"
+#include "src/anes/XiaomiAdEvent.h"
+#include "src/anes/XiaomiAdMain.h"
 #include "tests/src/anes/FakeExtension.h"
 
 namespace {
@@ -21,6 +25,22 @@ TEST(WrapperWithoutExtensionTest, FailsAndReachesAnExtensionRegisteredLater) {
     kit::Ad360Main::instance().hideBannerAd();
     ASSERT_EQ(fake.calls.size(), 1u);
     EXPECT_EQ(fake.calls[0].name, "__hidebannerad");
+}
+
+TEST(WrapperMadeByALevelTest, StillHearsItsExtensionAfterTheLevelUnloads) {
+    static testing_extension::FakeExtension fake;
+    fake.registerAs(kit::XiaomiAdMain::EXTENSION_ID);
+    {
+        rt::Domain level("level");
+        rt::Domain::Scope inLevel(level);
+        kit::XiaomiAdMain::instance();
+    }
+    int heard = 0;
+    rt::Trackable owner;
+    kit::XiaomiAdMain::instance().addEventListener(kit::XiaomiAdEvent::INTERSTITIAL_AD_CLOSE, &owner,
+                                                   [&](rt::Event&) { ++heard; });
+    fake.report("[Event]onInterstitialAdClose", "info");
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
