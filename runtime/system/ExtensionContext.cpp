@@ -35,7 +35,8 @@ ExtensionContext::ExtensionContext(Made, std::string id, std::string contextType
 std::shared_ptr<ExtensionContext> ExtensionContext::create(const std::string& id, const std::string& contextType) {
     auto found = registry().find(id);
     if (found == registry().end())
-        throw std::runtime_error("no native extension '" + id + "' on this platform (registered: " + knownIds() + ")");
+        throw std::runtime_error("no native extension '" + id + "' on this platform (registered: " + knownIds() +
+                                 "); the embedding app registers one with rt::ExtensionContext::registerExtension");
     auto context = std::make_shared<ExtensionContext>(Made{}, id, contextType);
     std::weak_ptr<ExtensionContext> weak = context;
     StatusReporter reporter = [weak](const std::string& code, const std::string& level) {

@@ -1,12 +1,15 @@
 // A program of its own, so that no wrapper exists before these tests make one.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "runtime/core/Domain.h"
 #include "runtime/system/StatusEvent.h"
 #include "src/anes/Ad360Main.h"
+#include "src/anes/BaiduPushMain.h"
 #include "src/anes/XiaomiAdEvent.h"
 #include "src/anes/XiaomiAdMain.h"
 #include "tests/src/anes/FakeExtension.h"
@@ -41,6 +44,17 @@ TEST(WrapperMadeByALevelTest, StillHearsItsExtensionAfterTheLevelUnloads) {
                                                    [&](rt::Event&) { ++heard; });
     fake.report("[Event]onInterstitialAdClose", "info");
     EXPECT_EQ(heard, 1);
+}
+
+TEST(PushWrapperTest, PrintsOneDebugLineWhenItMakesItsContext) {
+    static testing_extension::FakeExtension fake;
+    fake.registerAs(kit::BaiduPushMain::EXTENSION_ID);
+    std::ostringstream printed;
+    std::streambuf* previous = std::clog.rdbuf(printed.rdbuf());
+    kit::BaiduPushMain::instance();
+    kit::BaiduPushMain::instance();
+    std::clog.rdbuf(previous);
+    EXPECT_EQ(printed.str(), "initExtension:[ExtensionContext com.lumivo.anes.BaiduPush]\n");
 }
 
 }  // namespace
