@@ -35,9 +35,54 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/tween/tests/runtime/display/*.cpp")
+set(OLD_GLOB
+  "/work/wt/tween/tests/runtime/display/BitmapData_test.cpp"
+  "/work/wt/tween/tests/runtime/display/Bounds_test.cpp"
+  "/work/wt/tween/tests/runtime/display/Graphics_test.cpp"
+  "/work/wt/tween/tests/runtime/display/StageNotices_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/tween/tests/runtime/media/*.cpp")
+set(OLD_GLOB
+  "/work/wt/tween/tests/runtime/media/SdlSoundBackend_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundChannel_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundDecoder_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundEffectManager_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundMixer_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundRecipe_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:17 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/tween/tests/runtime/render/*.cpp")
 set(OLD_GLOB
   "/work/wt/tween/tests/runtime/render/DamageRegion_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/tween/tests/runtime/system/*.cpp")
+set(OLD_GLOB
+  "/work/wt/tween/tests/runtime/system/AppDescriptor_test.cpp"
+  "/work/wt/tween/tests/runtime/system/Capabilities_test.cpp"
+  "/work/wt/tween/tests/runtime/system/EncryptedLocalStore_test.cpp"
+  "/work/wt/tween/tests/runtime/system/ExtensionContext_test.cpp"
+  "/work/wt/tween/tests/runtime/system/HostSlot_test.cpp"
+  "/work/wt/tween/tests/runtime/system/SharedObject_test.cpp"
+  "/work/wt/tween/tests/runtime/system/StorageFolder_test.cpp"
+  "/work/wt/tween/tests/runtime/system/SystemServices_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -58,6 +103,19 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
 endif()
 
+# sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/tween/tests/src/api/*.cpp")
+set(OLD_GLOB
+  "/work/wt/tween/tests/src/api/API_test.cpp"
+  "/work/wt/tween/tests/src/api/AdAPI_test.cpp"
+  "/work/wt/tween/tests/src/api/ConfigData_test.cpp"
+  "/work/wt/tween/tests/src/api/MessageFamilies_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
 # RUNTIME_SOURCES at runtime/CMakeLists.txt:2 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/tween/runtime/*.cpp")
 set(OLD_GLOB
@@ -69,10 +127,56 @@ set(OLD_GLOB
   "/work/wt/tween/runtime/core/Scheduler.cpp"
   "/work/wt/tween/runtime/core/Timer.cpp"
   "/work/wt/tween/runtime/core/Value.cpp"
+  "/work/wt/tween/runtime/display/Bitmap.cpp"
+  "/work/wt/tween/runtime/display/BitmapData.cpp"
+  "/work/wt/tween/runtime/display/CairoPath.cpp"
+  "/work/wt/tween/runtime/display/DisplayObject.cpp"
+  "/work/wt/tween/runtime/display/DisplayObjectContainer.cpp"
+  "/work/wt/tween/runtime/display/Geometry.cpp"
+  "/work/wt/tween/runtime/display/Graphics.cpp"
+  "/work/wt/tween/runtime/display/ProjectiveMatrix.cpp"
+  "/work/wt/tween/runtime/display/Sprite.cpp"
+  "/work/wt/tween/runtime/display/Stage.cpp"
+  "/work/wt/tween/runtime/input/Drag.cpp"
+  "/work/wt/tween/runtime/media/MixerDevice.cpp"
+  "/work/wt/tween/runtime/media/RecordingSoundBackend.cpp"
+  "/work/wt/tween/runtime/media/SdlSoundBackend.cpp"
+  "/work/wt/tween/runtime/media/Sound.cpp"
+  "/work/wt/tween/runtime/media/SoundChannel.cpp"
+  "/work/wt/tween/runtime/media/SoundDecoder.cpp"
+  "/work/wt/tween/runtime/media/SoundEffectManager.cpp"
+  "/work/wt/tween/runtime/media/SoundMixer.cpp"
+  "/work/wt/tween/runtime/media/SoundRecipe.cpp"
   "/work/wt/tween/runtime/render/DamageRegion.cpp"
+  "/work/wt/tween/runtime/system/AppDescriptor.cpp"
+  "/work/wt/tween/runtime/system/AtomicFile.cpp"
+  "/work/wt/tween/runtime/system/Capabilities.cpp"
+  "/work/wt/tween/runtime/system/EncryptedLocalStore.cpp"
+  "/work/wt/tween/runtime/system/ExtensionContext.cpp"
+  "/work/wt/tween/runtime/system/HostSlot.cpp"
+  "/work/wt/tween/runtime/system/SharedObject.cpp"
+  "/work/wt/tween/runtime/system/StorageFolder.cpp"
+  "/work/wt/tween/runtime/system/SystemServices.cpp"
   "/work/wt/tween/runtime/tween/Ease.cpp"
   "/work/wt/tween/runtime/tween/Tween.cpp"
   "/work/wt/tween/runtime/tween/TweenEngine.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/tween/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# GAME_FRAMEWORK_SOURCES at src/CMakeLists.txt:5 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/tween/src/*.cpp")
+set(OLD_GLOB
+  "/work/wt/tween/src/ConfigData.cpp"
+  "/work/wt/tween/src/api/API.cpp"
+  "/work/wt/tween/src/api/API_internal.cpp"
+  "/work/wt/tween/src/api/AdAPI.cpp"
+  "/work/wt/tween/src/api/AppWallAPI.cpp"
+  "/work/wt/tween/src/api/HostAnswer.cpp"
+  "/work/wt/tween/src/api/HostHandler.cpp"
+  "/work/wt/tween/src/api/UtilsAPI.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -86,12 +190,34 @@ set(OLD_GLOB
   "/work/wt/tween/tests/runtime/app/Window_test.cpp"
   "/work/wt/tween/tests/runtime/core/Amf3_test.cpp"
   "/work/wt/tween/tests/runtime/core/EventDispatcher_test.cpp"
+  "/work/wt/tween/tests/runtime/display/BitmapData_test.cpp"
+  "/work/wt/tween/tests/runtime/display/Bounds_test.cpp"
+  "/work/wt/tween/tests/runtime/display/Graphics_test.cpp"
+  "/work/wt/tween/tests/runtime/display/StageNotices_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SdlSoundBackend_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundChannel_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundDecoder_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundEffectManager_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundMixer_test.cpp"
+  "/work/wt/tween/tests/runtime/media/SoundRecipe_test.cpp"
   "/work/wt/tween/tests/runtime/render/DamageRegion_test.cpp"
+  "/work/wt/tween/tests/runtime/system/AppDescriptor_test.cpp"
+  "/work/wt/tween/tests/runtime/system/Capabilities_test.cpp"
+  "/work/wt/tween/tests/runtime/system/EncryptedLocalStore_test.cpp"
+  "/work/wt/tween/tests/runtime/system/ExtensionContext_test.cpp"
+  "/work/wt/tween/tests/runtime/system/HostSlot_test.cpp"
+  "/work/wt/tween/tests/runtime/system/SharedObject_test.cpp"
+  "/work/wt/tween/tests/runtime/system/StorageFolder_test.cpp"
+  "/work/wt/tween/tests/runtime/system/SystemServices_test.cpp"
   "/work/wt/tween/tests/runtime/tween/Ease_test.cpp"
   "/work/wt/tween/tests/runtime/tween/TweenKill_test.cpp"
   "/work/wt/tween/tests/runtime/tween/TweenOverwrite_test.cpp"
   "/work/wt/tween/tests/runtime/tween/TweenSafety_test.cpp"
   "/work/wt/tween/tests/runtime/tween/TweenTiming_test.cpp"
+  "/work/wt/tween/tests/src/api/API_test.cpp"
+  "/work/wt/tween/tests/src/api/AdAPI_test.cpp"
+  "/work/wt/tween/tests/src/api/ConfigData_test.cpp"
+  "/work/wt/tween/tests/src/api/MessageFamilies_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

@@ -7,8 +7,9 @@
 //   Tween::killTweensOf(clip.get());                                     // waiting ones too
 //   auto call = Tween::delayedCall(0.5, [this] { next(); });  call->kill();
 //
-// Tweens step in the scheduler's tween phase of every frame, on the scheduler's clock, and the
-// last step sets the end values exactly. A tween holds its target weakly: once the target is gone
+// Tweens step in the scheduler's tween phase of every frame, on the scheduler's clock (measured
+// from the moment they were made), and the last step sets the end values exactly; a tween of 0 s
+// sets them at its first step. A tween holds its target weakly: once the target is gone
 // the tween is dropped without touching it. When a tween starts (after its delay) it takes the
 // properties it animates over from the other running tweens of its target; those go on with
 // their remaining properties, and one left with none ends without completing. Tweens still waiting
