@@ -156,13 +156,16 @@ TEST_F(BridgeTest, ObserverRemovingItselfOrFailingDoesNotStopTheOthers) {
                             "host LUMIVO_SHOW_INFO", "last"}));
 }
 
-TEST_F(BridgeTest, ObserverOfADeadOwnerIsNotTold) {
+TEST_F(BridgeTest, CallbacksOfADeadOwnerNeverRun) {
     {
         rt::Trackable owner;
         API_internal::addAPICallHandler(observer([this](const std::string&) { log.push_back("told"); }), &owner);
+        API::registerAPIReadyCallback(logging("ready"), &owner);
     }
     UtilsAPI::showInfo("x");
-    EXPECT_TRUE(log.empty());
+    host.install();
+    clock().advance(100);
+    EXPECT_EQ(log, (Strings{"host LUMIVO_API_INIT", "host LUMIVO_SHOW_INFO"}));
 }
 
 TEST_F(BridgeTest, BridgeKeepsTheFunctionItFound) {
