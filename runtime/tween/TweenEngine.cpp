@@ -78,8 +78,4 @@ void TweenEngine::takeOver(const Tween& starter) {
     }
 }
 
-std::size_t TweenEngine::activeCount() const {
-    return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->active(); });
-}
-
 }  // namespace rt

@@ -1,7 +1,6 @@
 #pragma once
 // The registry that steps every tween once a frame, in the scheduler's tween phase, and finds the
 // tweens of a target for overwrite and kill. Tween's static functions are its public face.
-#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +21,6 @@ public:
     bool isTweening(const Animatable* target) const;
     // Gives `starter`'s properties to it, taking them from the other running tweens of its target.
     void takeOver(const Tween& starter);
-    // Tweens and delayed calls that have not finished yet.
-    std::size_t activeCount() const;
 
 private:
     TweenEngine();

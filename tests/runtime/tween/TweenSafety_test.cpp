@@ -36,16 +36,17 @@ TEST_F(TweenSafetyTest, TweenOfADestroyedTargetIsDroppedWithoutTouchingIt) {
     std::vector<std::pair<std::string, double>> writes;
     p->writes = &writes;
     const rt::Animatable* key = p.get();
-    auto running = Tween::to(p, 1, {{"x", 10.0}}, {.onComplete = note("running")});
-    auto waiting = Tween::to(p, 1, {{"y", 10.0}}, {.delay = 0.5, .onComplete = note("waiting")});
+    std::weak_ptr<Tween> running = Tween::to(p, 1, {{"x", 10.0}}, {.onComplete = note("running")});
+    std::weak_ptr<Tween> waiting = Tween::to(p, 1, {{"y", 10.0}}, {.delay = 0.5, .onComplete = note("waiting")});
     advance(100);
     p.reset();
     std::size_t before = writes.size();
+    frames(1);
+    EXPECT_TRUE(running.expired()) << "released at the first frame after the target died";
+    EXPECT_TRUE(waiting.expired());
     advance(2000);
     EXPECT_EQ(writes.size(), before);
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(running->active());
-    EXPECT_FALSE(waiting->active());
     EXPECT_FALSE(Tween::isTweening(key));
     Tween::killTweensOf(key, true);  // completes nothing, touches nothing
     EXPECT_TRUE(log.empty());
