@@ -153,7 +153,8 @@ private:
     }
 
     void need(std::size_t n) const {
-        if (n > size_ - pos_) fail("needs " + std::to_string(n) + " more bytes, " + std::to_string(size_ - pos_) + " left");
+        if (n > size_ - pos_)
+            fail("needs " + std::to_string(n) + " more bytes, " + std::to_string(size_ - pos_) + " left");
     }
 
     // Counts what decoding builds: the value itself, and the copies kept in the reference tables.

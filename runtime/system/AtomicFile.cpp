@@ -58,15 +58,14 @@ void writeAll(int fd, const Bytes& data, const std::filesystem::path& target) {
     }
 }
 
-// The rename itself reaches the disk only when the folder is synced.
+// The rename reaches the disk only when the folder is synced. The new content is in place by
+// then, so a failure here cannot be undone and is not reported as a failed write.
 void syncFolder(const std::filesystem::path& target) {
     std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) failWith("open the folder of", target, errno);
-    int rc = ::fsync(fd);
-    int error = errno;
+    if (fd < 0) return;
+    ::fsync(fd);
     ::close(fd);
-    if (rc != 0) failWith("sync the folder of", target, error);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace rt {
@@ -10,10 +12,17 @@ namespace {
 
 bool isMobile(std::string_view platform) { return platform == "Android" || platform == "iOS"; }
 
+// A language is two or three letters; "C" and "POSIX" name no language at all.
+bool isLanguage(const char* code) {
+    std::string_view c = code ? code : "";
+    return c.size() >= 2 && c.size() <= 3 &&
+           std::all_of(c.begin(), c.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); });
+}
+
 std::string preferredLanguage() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     std::string code = "en";
-    if (locales && locales[0].language) {
+    if (locales && isLanguage(locales[0].language)) {
         code = locales[0].language;
         if (locales[0].country) code += std::string("-") + locales[0].country;
     }

@@ -19,7 +19,8 @@ public:
     }
 
     void add(CurlTransfer* t) {
-        if (curl_multi_add_handle(multi_, t->easy_) != CURLM_OK) throw std::runtime_error("libcurl cannot start a transfer");
+        if (curl_multi_add_handle(multi_, t->easy_) != CURLM_OK)
+            throw std::runtime_error("libcurl cannot start a transfer");
         transfers_[t->id_] = t;
         if (!hook_) hook_ = Scheduler::instance().addFrameHook(POLL_PHASE, [this] { poll(); });
     }
@@ -57,7 +58,8 @@ private:
         }
         double now = Scheduler::instance().now();
         for (auto& [id, t] : transfers_)
-            if (now >= t->deadline_) done.emplace_back(id, "timed out after " + std::to_string(int(t->limits_.timeoutMs)) + " ms");
+            if (now >= t->deadline_)
+                done.emplace_back(id, "timed out after " + std::to_string(int(t->limits_.timeoutMs)) + " ms");
         // A completion handler may end other transfers, so each is looked up again.
         for (auto& [id, error] : done)
             if (auto it = transfers_.find(id); it != transfers_.end()) it->second->finish(std::move(error));
@@ -121,7 +123,8 @@ std::size_t CurlTransfer::receive(char* data, std::size_t size, std::size_t coun
 
 std::string CurlTransfer::describe(int code) const {
     if (code == CURLE_OK) return {};
-    if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) return "larger than " + std::to_string(limits_.maxBytes) + " bytes";
+    if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED)
+        return "larger than " + std::to_string(limits_.maxBytes) + " bytes";
     return curlError_[0] ? curlError_ : curl_easy_strerror(static_cast<CURLcode>(code));
 }
 

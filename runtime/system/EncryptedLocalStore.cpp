@@ -97,9 +97,10 @@ EncryptedLocalStore::Entries EncryptedLocalStore::open(const Bytes& file) {
         throw StorageError("the encrypted local store " + where + " is not a store file");
     const Key& k = key();
     Bytes plain(file.size() - HEADER - crypto_secretbox_MACBYTES);
-    if (crypto_secretbox_open_easy(plain.data(), file.data() + HEADER, file.size() - HEADER,
-                                   file.data() + sizeof MAGIC, k.data()) != 0)
-        throw StorageError("the encrypted local store " + where + " fails authentication (damaged, or sealed with another key)");
+    if (crypto_secretbox_open_easy(plain.data(), file.data() + HEADER, file.size() - HEADER, file.data() + sizeof MAGIC,
+                                   k.data()) != 0)
+        throw StorageError("the encrypted local store " + where +
+                           " fails authentication (damaged, or sealed with another key)");
     Value decoded;
     try {
         decoded = Amf3::decode(plain);
@@ -109,7 +110,8 @@ EncryptedLocalStore::Entries EncryptedLocalStore::open(const Bytes& file) {
     if (!decoded.isRecord()) throw StorageError("the encrypted local store " + where + " holds no entries");
     Entries result;
     for (const auto& [name, item] : decoded.asRecord().fields()) {
-        if (!item.isBytes()) throw StorageError("the encrypted local store " + where + " has a damaged entry '" + name + "'");
+        if (!item.isBytes())
+            throw StorageError("the encrypted local store " + where + " has a damaged entry '" + name + "'");
         result[name] = item.asBytes();
     }
     return result;

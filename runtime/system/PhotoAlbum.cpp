@@ -59,8 +59,8 @@ bool PhotoAlbum::save(const BitmapData& picture) {
         encodeError = e.what();
     }
     std::uint64_t id = nextSave_++;
-    pending_[id] = Scheduler::instance().schedule(Scheduler::instance().now(),
-                                                  [this, id, png = std::move(png), encodeError] { write(id, png, encodeError); });
+    pending_[id] = Scheduler::instance().schedule(
+        Scheduler::instance().now(), [this, id, png = std::move(png), encodeError] { write(id, png, encodeError); });
     return true;
 }
 
@@ -93,7 +93,8 @@ std::filesystem::path PhotoAlbum::writeNewFile(const Bytes& png) const {
     std::string temp = (folder_ / ".photo-XXXXXX").string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) failWith("write into", folder_, errno);
-    bool written = ::fchmod(fd, 0644) == 0 && ::write(fd, png.data(), png.size()) == ssize_t(png.size()) && ::fsync(fd) == 0;
+    bool written =
+        ::fchmod(fd, 0644) == 0 && ::write(fd, png.data(), png.size()) == ssize_t(png.size()) && ::fsync(fd) == 0;
     int error = errno;
     ::close(fd);
     if (!written) {

@@ -20,8 +20,9 @@ struct Reader {
     static T value(const json& j, const std::string& field) {
         if constexpr (std::is_integral_v<T>) {
             bool fits = std::is_unsigned_v<T> ? j.is_number_unsigned() : j.is_number_integer();
-            if (!fits) throw std::invalid_argument("field '" + field + "' must be a whole number" +
-                                                   (std::is_unsigned_v<T> ? " of at least 0" : ""));
+            if (!fits)
+                throw std::invalid_argument("field '" + field + "' must be a whole number" +
+                                            (std::is_unsigned_v<T> ? " of at least 0" : ""));
         }
         try {
             return j.get<T>();
@@ -35,20 +36,26 @@ struct Reader {
     }
 };
 
-using Field = std::function<void(const Reader&, const json&, SystemSettings&)>;
+using Field = std::function<void(const Reader&, const json&, const std::string& name, SystemSettings&)>;
 
-const std::map<std::string, Field>& deviceFields() {
-    static const std::map<std::string, Field> fields{
-        {"os", [](const Reader&, const json& j, SystemSettings& s) { s.device.os = Reader::value<std::string>(j, "os"); }},
-        {"dpi", [](const Reader&, const json& j, SystemSettings& s) { s.device.dpi = Reader::value<double>(j, "dpi"); }},
-        {"screenWidth",
-         [](const Reader&, const json& j, SystemSettings& s) { s.device.screenWidth = Reader::value<int>(j, "screenWidth"); }},
-        {"screenHeight",
-         [](const Reader&, const json& j, SystemSettings& s) { s.device.screenHeight = Reader::value<int>(j, "screenHeight"); }},
-        {"language",
-         [](const Reader&, const json& j, SystemSettings& s) { s.device.language = Reader::value<std::string>(j, "language"); }},
+template <class T>
+Field setting(T SystemSettings::*member) {
+    return [member](const Reader&, const json& j, const std::string& name, SystemSettings& s) {
+        s.*member = Reader::value<T>(j, name);
     };
-    return fields;
+}
+
+Field pathSetting(std::filesystem::path SystemSettings::*member) {
+    return [member](const Reader& r, const json& j, const std::string& name, SystemSettings& s) {
+        s.*member = r.path(j, name);
+    };
+}
+
+template <class T>
+Field deviceSetting(std::optional<T> DeviceSettings::*member) {
+    return [member](const Reader&, const json& j, const std::string& name, SystemSettings& s) {
+        s.device.*member = Reader::value<T>(j, name);
+    };
 }
 
 void applyFields(const std::map<std::string, Field>& fields, const Reader& r, const json& object, SystemSettings& s,
@@ -57,32 +64,36 @@ void applyFields(const std::map<std::string, Field>& fields, const Reader& r, co
     for (const auto& [name, item] : object.items()) {
         auto it = fields.find(name);
         if (it == fields.end()) throw std::invalid_argument("unknown field '" + name + "' in " + where);
-        it->second(r, item, s);
+        it->second(r, item, name, s);
     }
+}
+
+const std::map<std::string, Field>& deviceFields() {
+    static const std::map<std::string, Field> fields{
+        {"os", deviceSetting(&DeviceSettings::os)},
+        {"dpi", deviceSetting(&DeviceSettings::dpi)},
+        {"screenWidth", deviceSetting(&DeviceSettings::screenWidth)},
+        {"screenHeight", deviceSetting(&DeviceSettings::screenHeight)},
+        {"language", deviceSetting(&DeviceSettings::language)},
+    };
+    return fields;
 }
 
 const std::map<std::string, Field>& topFields() {
     static const std::map<std::string, Field> fields{
-        {"appId", [](const Reader&, const json& j, SystemSettings& s) { s.appId = Reader::value<std::string>(j, "appId"); }},
-        {"appName", [](const Reader&, const json& j, SystemSettings& s) { s.appName = Reader::value<std::string>(j, "appName"); }},
-        {"dataDir", [](const Reader& r, const json& j, SystemSettings& s) { s.dataDir = r.path(j, "dataDir"); }},
-        {"descriptorFile",
-         [](const Reader& r, const json& j, SystemSettings& s) { s.descriptorFile = r.path(j, "descriptorFile"); }},
-        {"picturesDir", [](const Reader& r, const json& j, SystemSettings& s) { s.picturesDir = r.path(j, "picturesDir"); }},
-        {"device", [](const Reader& r, const json& j, SystemSettings& s) { applyFields(deviceFields(), r, j, s, "device"); }},
-        {"maxPictureBytes",
-         [](const Reader&, const json& j, SystemSettings& s) {
-             s.maxPictureBytes = Reader::value<std::size_t>(j, "maxPictureBytes");
+        {"appId", setting(&SystemSettings::appId)},
+        {"appName", setting(&SystemSettings::appName)},
+        {"dataDir", pathSetting(&SystemSettings::dataDir)},
+        {"descriptorFile", pathSetting(&SystemSettings::descriptorFile)},
+        {"picturesDir", pathSetting(&SystemSettings::picturesDir)},
+        {"device",
+         [](const Reader& r, const json& j, const std::string&, SystemSettings& s) {
+             applyFields(deviceFields(), r, j, s, "device");
          }},
-        {"pictureTimeoutMs",
-         [](const Reader&, const json& j, SystemSettings& s) {
-             s.pictureTimeoutMs = Reader::value<double>(j, "pictureTimeoutMs");
-         }},
-        {"opener", [](const Reader&, const json& j, SystemSettings& s) { s.opener = Reader::value<std::string>(j, "opener"); }},
-        {"openableSchemes",
-         [](const Reader&, const json& j, SystemSettings& s) {
-             s.openableSchemes = Reader::value<std::vector<std::string>>(j, "openableSchemes");
-         }},
+        {"maxPictureBytes", setting(&SystemSettings::maxPictureBytes)},
+        {"pictureTimeoutMs", setting(&SystemSettings::pictureTimeoutMs)},
+        {"opener", setting(&SystemSettings::opener)},
+        {"openableSchemes", setting(&SystemSettings::openableSchemes)},
     };
     return fields;
 }

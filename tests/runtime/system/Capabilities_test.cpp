@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 namespace {
 
 using rt::Capabilities;
@@ -18,6 +22,19 @@ TEST(CapabilitiesTest, DesktopDefaultsAreThePlatformAndTheWindow) {
     EXPECT_EQ(c.screenResolutionX, 1024);
     EXPECT_EQ(c.screenResolutionY, 750);
     EXPECT_FALSE(c.language.empty());
+}
+
+TEST(CapabilitiesTest, LanguageComesFromTheLocaleWithItsCountry) {
+    const char* old = std::getenv("LANG");
+    std::string saved = old ? old : "";
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LANGUAGE");
+    for (auto [lang, expected] :
+         {std::pair{"zh_CN.UTF-8", "zh-CN"}, {"de_DE", "de-DE"}, {"POSIX", "en"}, {"C", "en"}}) {
+        ::setenv("LANG", lang, 1);
+        EXPECT_EQ(Capabilities::detect({}).language, expected) << lang;
+    }
+    old ? ::setenv("LANG", saved.c_str(), 1) : ::unsetenv("LANG");
 }
 
 struct Device {
