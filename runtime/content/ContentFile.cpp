@@ -56,19 +56,18 @@ void ContentFile::unload(std::shared_ptr<DisplayObject> root) {
     unloading_ = true;
     domain_->unload();
     auto self = shared_from_this();
-    Scheduler::instance().schedule(Scheduler::instance().now(), [self, root = std::move(root)]() mutable {
+    auto& clock = Scheduler::instance();
+    clock.schedule(clock.now(), [self, root = std::move(root)]() mutable {
         root.reset();
-        self->closeWhenFree();
+        // Registries of the runtime drop their weak references to dead objects during a frame;
+        // those references may point into the file's code, so the close waits for a frame's end.
+        self->closeHook_ = Scheduler::instance().addFrameHook(CLOSE_PHASE, [self] { self->closeWhenFree(); });
     });
 }
 
 void ContentFile::closeWhenFree() {
-    auto& clock = Scheduler::instance();
-    if (!root_.expired()) {
-        auto self = shared_from_this();
-        clock.schedule(clock.now() + 1000.0 / clock.frameRate(), [self] { self->closeWhenFree(); });
-        return;
-    }
+    if (!root_.expired() || !handle_) return;
+    Scheduler::instance().removeFrameHook(closeHook_);
     root_.reset();  // its control block may live in the file's code
     library_.reset();
     dlclose(handle_);

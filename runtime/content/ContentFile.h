@@ -1,11 +1,14 @@
 #pragma once
 // One opened content file: its mapped code, its domain and its symbol library.
 //
-// Unloading cancels the domain at once (nothing the file set up runs any more), but the file's
-// objects are released and its code is unmapped only at the next turn of the scheduler: the
-// unload may be asked for from a callback whose caller is the file's own code, still on the stack.
+// Unloading cancels the domain at once (nothing the file set up runs any more), but the root
+// object is released only at the next turn of the scheduler (the unload may be asked for from a
+// callback whose caller is the file's own code, still on the stack) and the code is unmapped at
+// the end of the frame after that, once the runtime's registries have let go of dead objects.
 // While the root object is still held by someone, the code stays mapped and the close is tried
-// again every frame, so nothing can run into unmapped code.
+// again at the end of every frame, so nothing can run into unmapped code.
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,11 +41,12 @@ public:
     const std::string& name() const { return name_; }
     const std::string& path() const { return path_; }
     Domain& domain() { return *domain_; }
-    // Cancels the domain now; releases `root` and unmaps the code at the next turn.
+    // Cancels the domain now; releases `root` at the next turn and unmaps the code after a frame.
     void unload(std::shared_ptr<DisplayObject> root);
     bool mapped() const { return handle_ != nullptr; }
 
 private:
+    static constexpr int CLOSE_PHASE = INT_MAX;  // after everything else of a frame
     ContentFile(std::string path, std::string name, void* handle);
     void closeWhenFree();
 
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<SymbolLibrary> library_;
     std::weak_ptr<DisplayObject> root_;
     bool unloading_ = false;
+    std::uint64_t closeHook_ = 0;
 };
 
 }  // namespace rt

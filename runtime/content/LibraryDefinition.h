@@ -1,11 +1,13 @@
 #pragma once
-// A whole symbol library as read from its document: symbols by name and the inline shapes they use.
+// A whole symbol library as read from its document: symbols by name and the inline shapes and
+// texts they use.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/content/ShapeDefinition.h"
 #include "runtime/content/SymbolDefinition.h"
+#include "runtime/content/TextDefinition.h"
 
 namespace rt {
 
@@ -13,6 +15,7 @@ struct LibraryDefinition {
     std::vector<SymbolDefinition> symbols;
     std::map<std::string, std::size_t, std::less<>> byName;
     std::vector<ShapeDefinition> shapes;
+    std::vector<TextDefinition> texts;
 
     const SymbolDefinition* find(std::string_view name) const {
         auto it = byName.find(name);

@@ -132,29 +132,27 @@ private:
             return list;
         }
         std::set<std::string> names;
-        std::map<std::string, int> unnamedRanks;
         for (std::size_t i = 0; i < node->size(); ++i) {
             JsonFields c((*node)[i], f.at("children") + "/" + std::to_string(i), symbol, problems_);
             if (!c.isObject()) continue;
             Placement p = placement(c);
             if (!p.name.empty() && !names.insert(p.name).second)
                 c.problem(c.at("name"), "instance name '" + p.name + "' is used twice on this frame");
-            std::string shows = p.shape >= 0 ? "shape" + std::to_string(p.shape) : p.symbol;
-            p.key = p.name.empty() ? "#" + shows + "#" + std::to_string(unnamedRanks[shows]++) : p.name;
             list.push_back(std::move(p));
         }
         return list;
     }
 
     Placement placement(const JsonFields& f) {
-        f.allowOnly({"name", "symbol", "shape", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
+        f.allowOnly({"name", "symbol", "shape", "text", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
         Placement p;
         p.pointer = f.pointer();
         p.name = f.text("name", "");
         p.symbol = f.text("symbol", "");
         if (const json* s = f.get("shape")) p.shape = shape(*s, f);
-        if (!p.symbol.empty() == f.has("shape"))
-            f.problem(f.pointer(), "a child shows either a \"symbol\" or a \"shape\"");
+        if (const json* t = f.get("text")) p.text = text(*t, f);
+        if (!p.symbol.empty() + f.has("shape") + f.has("text") != 1)
+            f.problem(f.pointer(), "a child shows one \"symbol\", \"shape\" or \"text\"");
         auto& t = p.transform;
         t.x = f.number("x", 0);
         t.y = f.number("y", 0);
@@ -178,9 +176,31 @@ private:
         return index;
     }
 
+    int text(const json& node, const JsonFields& placement) {
+        std::string key = node.dump();
+        if (auto it = textIndex_.find(key); it != textIndex_.end()) return it->second;
+        JsonFields f(node, placement.at("text"), placement.symbol(), problems_);
+        f.allowOnly({"text", "size", "color", "bold", "font", "align"});
+        TextDefinition t;
+        t.text = f.text("text", "");
+        t.size = f.number("size", t.size, 1, 1000);
+        t.color = f.color("color", 0);
+        t.bold = f.flag("bold", false);
+        t.font = f.text("font", t.font);
+        t.align = f.text("align", t.align);
+        if (t.align != "left" && t.align != "center" && t.align != "right")
+            f.problem(f.at("align"), "expected \"left\", \"center\" or \"right\"");
+        if (t.text.empty()) f.problem(f.at("text"), "a text needs a non-empty \"text\"");
+        int index = static_cast<int>(lib_.texts.size());
+        lib_.texts.push_back(std::move(t));
+        textIndex_.emplace(std::move(key), index);
+        return index;
+    }
+
     LibraryDefinition& lib_;
     ContentProblems& problems_;
     std::map<std::string, int> shapeIndex_;
+    std::map<std::string, int> textIndex_;
 };
 
 }  // namespace

@@ -41,21 +41,10 @@ struct StrokeDefinition {
     double alpha = 1;
 };
 
-struct TextDefinition {
-    std::string text;
-    double x = 0, y = 0;  // top-left corner of the first line
-    double size = 12;
-    std::uint32_t color = 0;
-    bool bold = false;
-    std::string font = "DejaVu Sans";
-    std::string align = "left";  // left, center, right
-};
-
 struct ShapeItem {
     std::vector<DrawStep> steps;
     std::optional<FillDefinition> fill;
     std::optional<StrokeDefinition> stroke;
-    std::optional<TextDefinition> text;  // a text item has no outline
 };
 
 struct ShapeDefinition {

@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* OUTLINES[] = {"rect", "ellipse", "circle", "polygon", "path", "text"};
+constexpr const char* OUTLINES[] = {"rect", "ellipse", "circle", "polygon", "path"};
 
 // A list of `count` numbers (count 0: any even number, at least three pairs).
 std::optional<std::vector<double>> numbers(const JsonFields& f, const char* key, std::size_t count) {
@@ -71,25 +71,9 @@ void readPath(const JsonFields& f, ShapeItem& item) {
     }
 }
 
-void readText(const JsonFields& f, ShapeItem& item) {
-    TextDefinition t;
-    t.text = f.text("text", "");
-    t.x = f.number("x", 0);
-    t.y = f.number("y", 0);
-    t.size = f.number("size", t.size, 1, 1000);
-    t.color = f.color("color", 0);
-    t.bold = f.flag("bold", false);
-    t.font = f.text("font", t.font);
-    t.align = f.text("align", t.align);
-    if (t.align != "left" && t.align != "center" && t.align != "right")
-        f.problem(f.at("align"), "expected \"left\", \"center\" or \"right\"");
-    item.text = std::move(t);
-}
-
 void readOutline(const JsonFields& f, const char* kind, ShapeItem& item) {
     std::string k = kind;
     if (k == "path") return readPath(f, item);
-    if (k == "text") return readText(f, item);
     auto v = numbers(f, kind, k == "circle" ? 3 : k == "polygon" ? 0 : 4);
     if (!v) return;
     if (k == "rect") readCorner(f, *v, item);
@@ -199,17 +183,12 @@ ShapeItem readItem(const JsonFields& f) {
     for (const char* k : OUTLINES)
         if (f.has(k)) outlines.push_back(k);
     if (outlines.size() != 1) {
-        f.problem(f.pointer(), "a shape item needs exactly one of rect, ellipse, circle, polygon, path, text");
+        f.problem(f.pointer(), "a shape item needs exactly one of rect, ellipse, circle, polygon, path");
         return item;
     }
-    if (std::string(outlines[0]) == "text") {
-        f.allowOnly({"text", "x", "y", "size", "color", "bold", "font", "align"});
-    } else {
-        f.allowOnly({outlines[0], "corner", "fill", "stroke"});
-        if (f.has("corner") && std::string(outlines[0]) != "rect") f.problem(f.at("corner"), "only a rect has corners");
-    }
+    f.allowOnly({outlines[0], "corner", "fill", "stroke"});
+    if (f.has("corner") && std::string(outlines[0]) != "rect") f.problem(f.at("corner"), "only a rect has corners");
     readOutline(f, outlines[0], item);
-    if (item.text) return item;
     item.fill = readFill(f, item);
     item.stroke = readStroke(f);
     if (!item.fill && !item.stroke) f.problem(f.pointer(), "a shape item needs a fill or a stroke to be seen");

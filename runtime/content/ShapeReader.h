@@ -1,6 +1,6 @@
 #pragma once
 // Reads an inline shape of a symbol library: a list of items, each with exactly one outline
-// ("rect", "ellipse", "circle", "polygon", "path") or a "text", and an optional "fill" and "stroke".
+// ("rect", "ellipse", "circle", "polygon", "path"), an optional "fill" and an optional "stroke".
 #include <nlohmann/json.hpp>
 #include <string>
 

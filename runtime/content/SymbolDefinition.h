@@ -18,14 +18,13 @@ struct PlacementTransform {
     bool visible = true;
 };
 
-// One child on one frame: a symbol or an inline shape (an index into the library's shapes).
+// One child on one frame: a symbol, an inline shape or a text (indices into the library's
+// shapes and texts; equal inline ones share one index).
 struct Placement {
     std::string name;  // the instance name the code looks up; may be empty
-    // The child's identity across frames: its instance name, or for an unnamed child what it
-    // shows and its rank among unnamed children showing the same.
-    std::string key;
     std::string symbol;
     int shape = -1;
+    int text = -1;
     PlacementTransform transform;
     std::string pointer;  // JSON pointer, for messages
 };

@@ -9,6 +9,7 @@
 #include "FixtureHost.h"
 #include "runtime/content/IOErrorEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/tween/Tween.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ bool mapped(const std::string& path) {
 }
 
 void nextTurn() { rt::Scheduler::instance().advance(0); }
+// The turn that releases an unloaded file's objects and the frame whose end unmaps its code.
+void closeTurns() {
+    nextTurn();
+    rt::Scheduler::instance().advanceFrames(1);
+}
 
 // A loader with its outcome recorded, and a stage to show the content on.
 class ContentLoaderTest : public ::testing::Test {
@@ -43,7 +49,7 @@ protected:
     bool unloadAndClose() {
         if (auto c = loader.content(); c && c->parent()) c->parent()->removeChild(c);
         loader.unload();
-        nextTurn();
+        closeTurns();
         return mapped(path);
     }
 
@@ -120,7 +126,7 @@ TEST_F(ContentLoaderTest, UnloadAskedForByTheContentsOwnCodeClosesOnlyAfterItRet
 
     EXPECT_TRUE(mappedWhileAsked);
     EXPECT_EQ(fixture::probe().afterQuit, 1);
-    nextTurn();
+    closeTurns();
     EXPECT_FALSE(mapped(path));
 }
 
@@ -134,10 +140,20 @@ TEST_F(ContentLoaderTest, ARootStillHeldKeepsTheCodeMappedUntilItIsLetGo) {
     EXPECT_FALSE(mapped(path));
 }
 
+// The program's tween keeps a weak reference to the content's root, whose bookkeeping lives in
+// the file's code, until the tween next steps: the code must still be there then.
+TEST_F(ContentLoaderTest, TheProgramsWeakReferencesToTheContentAreGoneBeforeItsCodeIs) {
+    auto root = loadFixture();
+    rt::Tween::to(root, 5, {{"alpha", 0}});
+    root.reset();
+    EXPECT_FALSE(unloadAndClose());
+    rt::Scheduler::instance().advance(1000);
+}
+
 TEST_F(ContentLoaderTest, UnloadBeforeTheLoadCompletesAbandonsIt) {
     loader.load("swfs/Fixture_001");
     loader.unload();
-    nextTurn();
+    closeTurns();
     EXPECT_EQ(inits, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(mapped(path));
@@ -184,7 +200,7 @@ TEST_F(BadContentTest, EveryUnreadableFileGivesTheInputOutputError) {
         EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
         EXPECT_EQ(loader.content(), nullptr);
     }
-    nextTurn();
+    closeTurns();
     EXPECT_FALSE(mapped((folder / "swfs/NoEntry.so").string()));
 }
 
