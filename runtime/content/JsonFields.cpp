@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 namespace rt {
 
@@ -31,7 +32,9 @@ double JsonFields::number(const char* key, double otherwise) const {
 double JsonFields::number(const char* key, double otherwise, double min, double max) const {
     double v = number(key, otherwise);
     if (v >= min && v <= max) return v;
-    problem(at(key), "must lie between " + json(min).dump() + " and " + json(max).dump());
+    std::ostringstream range;
+    range << "must lie between " << min << " and " << max;
+    problem(at(key), range.str());
     return otherwise;
 }
 

@@ -148,8 +148,11 @@ std::optional<FillDefinition> readFill(const JsonFields& item, const ShapeItem& 
         fill.color = *c;
         return fill;
     }
+    if (!v->is_object()) {
+        item.problem(item.at("fill"), "expected a colour such as \"#ff8800\" or a gradient, found " + v->dump());
+        return std::nullopt;
+    }
     JsonFields f(*v, item.at("fill"), item.symbol(), item.problems());
-    if (!f.isObject()) return std::nullopt;
     if (f.has("linear") || f.has("radial")) {
         outlineBox(shape, fill);
         readGradient(f, fill);
@@ -191,7 +194,7 @@ ShapeItem readItem(const JsonFields& f) {
     readOutline(f, outlines[0], item);
     item.fill = readFill(f, item);
     item.stroke = readStroke(f);
-    if (!item.fill && !item.stroke) f.problem(f.pointer(), "a shape item needs a fill or a stroke to be seen");
+    if (!f.has("fill") && !f.has("stroke")) f.problem(f.pointer(), "a shape item needs a fill or a stroke to be seen");
     return item;
 }
 

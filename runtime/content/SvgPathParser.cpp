@@ -18,6 +18,7 @@ public:
         while (pos_ < d_.size()) {
             char c = d_[pos_];
             if (std::isalpha(static_cast<unsigned char>(c))) {
+                if (steps_.empty() && c != 'M' && c != 'm') fail("path data must start with a move (M or m)");
                 command_ = c;
                 ++pos_;
             } else if (command_ == 0) {
@@ -34,9 +35,11 @@ private:
         double x = 0, y = 0;
     };
 
-    [[noreturn]] void fail(const std::string& what) const {
-        throw std::invalid_argument("path data at character " + std::to_string(pos_ + 1) + ": " + what);
+    [[noreturn]] void fail(const std::string& what, std::size_t at) const {
+        throw std::invalid_argument("path data at character " + std::to_string(at + 1) + ": " + what);
     }
+    [[noreturn]] void fail(const std::string& what) const { fail(what, pos_); }
+    [[noreturn]] void failAtCommand(const std::string& what) const { fail(what, pos_ - 1); }
 
     void skipSeparators() {
         while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ',')) ++pos_;
@@ -101,8 +104,8 @@ private:
                 cur_ = start_;
                 command_ = 0;  // a number right after Z is an error
                 break;
-            case 'A': fail("arc commands are not supported; draw arcs with curves (C or Q)");
-            default: fail(std::string("unknown path command '") + command_ + "'");
+            case 'A': failAtCommand("arc commands are not supported; draw arcs with curves (C or Q)");
+            default: failAtCommand(std::string("unknown path command '") + command_ + "'");
         }
     }
 

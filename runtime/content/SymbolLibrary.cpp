@@ -1,46 +1,93 @@
 #include "runtime/content/SymbolLibrary.h"
 
+#include <cstring>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "runtime/content/ContentError.h"
 #include "runtime/content/LibraryChecker.h"
 #include "runtime/content/LibraryReader.h"
 #include "runtime/content/NameHint.h"
+#include "runtime/content/SymbolFactory.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/ImageCodec.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/media/Sound.h"
+#include "runtime/media/SoundError.h"
 
 namespace rt {
 
 namespace {
+
 std::unique_ptr<SymbolLibrary>& programLibrary() {
     static auto* library = new std::unique_ptr<SymbolLibrary>();  // lives as long as the process
     return *library;
 }
+
+std::shared_ptr<BitmapData> decodePicture(const SymbolDefinition& s, const EmbeddedArt& art, ContentProblems& problems) {
+    const EmbeddedFile* f = art.find(s.file);
+    try {
+        return ImageCodec::decode(Bytes(f->begin, f->end));
+    } catch (const ImageCodecError& e) {
+        problems.add(s.name, s.pointer + "/file", "picture '" + s.file + "' cannot be read: " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const Sound> renderSound(const SymbolDefinition& s, const EmbeddedArt& art, ContentProblems& problems) {
+    try {
+        if (!s.recipe.empty()) return Sound::fromRecipe(s.name, nlohmann::json::parse(s.recipe));
+        const EmbeddedFile* f = art.find(s.file);
+        return Sound::fromBytes(s.name, {f->begin, f->size()});
+    } catch (const SoundError& e) {
+        problems.add(s.name, s.pointer + (s.recipe.empty() ? "/file" : "/recipe"), e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
-std::shared_ptr<const LibraryDefinition> SymbolLibrary::read(const EmbeddedArt& art, ContentProblems& problems) {
+struct SymbolLibrary::Art {
+    std::shared_ptr<const LibraryDefinition> lib;
+    SymbolFactory::Pictures pictures;
+    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> sounds;
+};
+
+SymbolLibrary::Art SymbolLibrary::read(const std::string& file, const EmbeddedArt& art, ContentProblems& problems) {
+    Art out;
     auto lib = std::make_shared<LibraryDefinition>();
+    out.lib = lib;
     const EmbeddedFile* doc = art.find(EmbeddedArt::LIBRARY);
     if (!doc) {
-        problems.add("", "", std::string("the content has no ") + EmbeddedArt::LIBRARY);
-        return lib;
+        problems.add("", "", "the content of " + file + " has no " + EmbeddedArt::LIBRARY);
+        return out;
     }
     *lib = readLibrary(doc->text(), problems);
     std::vector<std::string> files;
     for (std::size_t i = 0; i < art.count; ++i) files.emplace_back(art.files[i].name);
     checkLibrary(*lib, files, problems);
-    return lib;
+    if (!problems.empty()) return out;
+    for (const auto& s : lib->symbols) {
+        if (s.kind == SymbolKind::Picture) out.pictures.emplace(s.name, decodePicture(s, art, problems));
+        if (s.kind == SymbolKind::Sound) out.sounds.emplace(s.name, renderSound(s, art, problems));
+    }
+    return out;
 }
 
 SymbolLibrary::SymbolLibrary(std::string file, const EmbeddedArt& art) : file_(std::move(file)) {
     ContentProblems problems(file_);
-    lib_ = read(art, problems);
+    Art read = SymbolLibrary::read(file_, art, problems);
     problems.throwIfAny();
+    lib_ = read.lib;
+    sounds_ = std::move(read.sounds);
+    factory_ = std::make_unique<SymbolFactory>(lib_, std::move(read.pictures));
 }
 
 SymbolLibrary::~SymbolLibrary() = default;
 
 std::vector<ContentProblem> SymbolLibrary::check(const std::string& file, const EmbeddedArt& art) {
     ContentProblems problems(file);
-    read(art, problems);
+    read(file, art, problems);
     return problems.list();
 }
 
@@ -62,6 +109,47 @@ std::vector<std::string> SymbolLibrary::names() const {
 const SymbolDefinition& SymbolLibrary::definition(std::string_view name) const {
     if (const SymbolDefinition* def = lib_->find(name)) return *def;
     throw ContentError(ContentProblem{file_, std::string(name), "", "not found (" + nameHint(name, names()) + ")"});
+}
+
+const SymbolDefinition& SymbolLibrary::definition(std::string_view name, std::initializer_list<SymbolKind> kinds) const {
+    const SymbolDefinition& def = definition(name);
+    std::string wanted;
+    for (SymbolKind k : kinds) {
+        if (k == def.kind) return def;
+        wanted += (wanted.empty() ? "" : " or ") + std::string(symbolKindName(k));
+    }
+    throw ContentError(ContentProblem{file_, def.name, def.pointer,
+                                      std::string("is a ") + symbolKindName(def.kind) + ", not a " + wanted});
+}
+
+std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name) const {
+    return factory_->maker(definition(name, {SymbolKind::Clip, SymbolKind::Sprite, SymbolKind::Picture}))();
+}
+
+std::shared_ptr<MovieClip> SymbolLibrary::createMovieClip(std::string_view name) const {
+    return MovieClip::create(factory_->timeline(definition(name, {SymbolKind::Clip, SymbolKind::Sprite})));
+}
+
+std::shared_ptr<Sprite> SymbolLibrary::createSprite(std::string_view name) const {
+    auto made = factory_->maker(definition(name, {SymbolKind::Sprite, SymbolKind::Clip}))();
+    return std::static_pointer_cast<Sprite>(made);
+}
+
+std::shared_ptr<Bitmap> SymbolLibrary::createBitmap(std::string_view name) const {
+    return Bitmap::create(factory_->picture(definition(name, {SymbolKind::Picture})));
+}
+
+std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view name) const {
+    const auto& pixels = *factory_->picture(definition(name, {SymbolKind::Picture}));
+    auto copy = BitmapData::create(pixels.width(), pixels.height(), pixels.transparent());
+    std::memcpy(copy->data(), pixels.data(), static_cast<std::size_t>(pixels.stride()) * pixels.height());
+    copy->touch();
+    return copy;
+}
+
+std::shared_ptr<Sound> SymbolLibrary::createSound(std::string_view name) const {
+    const SymbolDefinition& def = definition(name, {SymbolKind::Sound});
+    return std::make_shared<Sound>(sounds_.find(def.name)->second->data());
 }
 
 }  // namespace rt

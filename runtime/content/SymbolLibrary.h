@@ -1,6 +1,8 @@
 #pragma once
 // The symbols of one program or content file, by name. The whole library is read and checked
-// when it is opened; afterwards every symbol it names can be made.
+// when it is opened, pictures decoded and sounds rendered included; afterwards every symbol it
+// names can be made, and each request makes a new object.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,14 @@
 #include "runtime/content/LibraryDefinition.h"
 
 namespace rt {
+
+class Bitmap;
+class BitmapData;
+class DisplayObject;
+class MovieClip;
+class Sound;
+class Sprite;
+class SymbolFactory;
 
 class SymbolLibrary {
 public:
@@ -34,11 +44,29 @@ public:
     // Throws ContentError for a name the library does not have.
     const SymbolDefinition& definition(std::string_view name) const;
 
+    // Each throws ContentError for an unknown name or a symbol of another kind.
+    // A clip as a MovieClip, a sprite as a Sprite, a picture as a Bitmap.
+    std::shared_ptr<DisplayObject> create(std::string_view name) const;
+    // A clip, or a sprite as a clip of one frame.
+    std::shared_ptr<MovieClip> createMovieClip(std::string_view name) const;
+    // A sprite, or a clip (a MovieClip is a Sprite).
+    std::shared_ptr<Sprite> createSprite(std::string_view name) const;
+    // A Bitmap showing the picture; Bitmaps of one picture share its pixels.
+    std::shared_ptr<Bitmap> createBitmap(std::string_view name) const;
+    // A copy of the picture's pixels of its own.
+    std::shared_ptr<BitmapData> createBitmapData(std::string_view name) const;
+    // Sounds of one symbol share their samples.
+    std::shared_ptr<Sound> createSound(std::string_view name) const;
+
 private:
-    static std::shared_ptr<const LibraryDefinition> read(const EmbeddedArt& art, ContentProblems& problems);
+    struct Art;
+    static Art read(const std::string& file, const EmbeddedArt& art, ContentProblems& problems);
+    const SymbolDefinition& definition(std::string_view name, std::initializer_list<SymbolKind> kinds) const;
 
     std::string file_;
     std::shared_ptr<const LibraryDefinition> lib_;
+    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> sounds_;
+    std::unique_ptr<SymbolFactory> factory_;
 };
 
 }  // namespace rt

@@ -1,0 +1,130 @@
+// Bad content is found when a library is opened, every problem with its file, symbol and place.
+#include <gtest/gtest.h>
+
+#include "TestArt.h"
+#include "runtime/content/ContentError.h"
+#include "runtime/content/SymbolLibrary.h"
+
+namespace {
+
+using rt::SymbolLibrary;
+
+std::string sprite(const std::string& name, const std::string& children) {
+    return R"({"name": ")" + name + R"(", "kind": "sprite", "children": [)" + children + "]}";
+}
+std::string doc(const std::string& symbols) { return R"({"symbols": [)" + symbols + "]}"; }
+
+struct BadCase {
+    const char* title;
+    std::string document;
+    std::string symbol;
+    std::string where;
+    std::string says;
+};
+
+std::ostream& operator<<(std::ostream& os, const BadCase& c) { return os << c.title; }
+
+class BadLibrary : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadLibrary, IsReportedWithFileSymbolAndPosition) {
+    const BadCase& c = GetParam();
+    TestArt art(c.document);
+    art.png("cat.png", 4, 4).add("broken.png", "\x89PNG\r\n\x1a\nnot really").add("noise.wav", "RIFF....WAVE");
+    auto problems = SymbolLibrary::check("swfs/T.so", art.art());
+    std::string all;
+    for (const auto& p : problems) all += p.describe() + "\n";
+    ASSERT_EQ(problems.size(), 1u) << all;
+    const auto& p = problems[0];
+    EXPECT_EQ(p.file, "swfs/T.so");
+    EXPECT_EQ(p.symbol, c.symbol);
+    EXPECT_EQ(p.where, c.where);
+    EXPECT_NE(p.message.find(c.says), std::string::npos) << p.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BadLibrary,
+    ::testing::Values(
+        BadCase{"syntax", "{\"symbols\": [\n  {\"name\": \"A\",, }]}", "", "line 2, column 16", "syntax error"},
+        BadCase{"no list", R"({"symbols": {}})", "", "/symbols", "list of symbols"},
+        BadCase{"unknown kind", doc(R"({"name": "A", "kind": "movie"})"), "A", "/symbols/0/kind", "expected kind"},
+        BadCase{"no name", doc(R"({"kind": "sprite"})"), "", "/symbols/0/name", "non-empty name"},
+        BadCase{"same name twice", doc(sprite("A", "") + "," + sprite("A", "")), "A", "/symbols/1/name",
+                "used already by /symbols/0"},
+        BadCase{"misspelt field", doc(R"({"name": "A", "kind": "sprite", "chidren": []})"), "A",
+                "/symbols/0/chidren", "unknown field 'chidren' (known: name, kind, children)"},
+        BadCase{"clip without frames", doc(R"({"name": "A", "kind": "clip", "frames": []})"), "A",
+                "/symbols/0/frames", "non-empty list of frames"},
+        BadCase{"label twice", doc(R"({"name": "A", "kind": "clip", "frames": [{"label": "go"}, {"label": "go"}]})"),
+                "A", "/symbols/0/frames/1/label", "used already by /symbols/0/frames/0"},
+        BadCase{"bad duration", doc(R"({"name": "A", "kind": "clip", "frames": [{"duration": 0}]})"), "A",
+                "/symbols/0/frames/0/duration", "between 1 and 100000"},
+        BadCase{"instance name twice", doc(sprite("A", R"({"name": "x", "shape": [{"circle": [0, 0, 1], "fill": "#fff"}]},
+                                                          {"name": "x", "shape": [{"circle": [0, 0, 2], "fill": "#fff"}]})")),
+                "A", "/symbols/0/children/1/name", "used twice"},
+        BadCase{"symbol and shape",
+                doc(sprite("B", "") + "," + sprite("A", R"({"symbol": "B", "shape": [{"circle": [0, 0, 1], "fill": "#fff"}]})")),
+                "A", "/symbols/1/children/0", "one \"symbol\", \"shape\" or \"text\""},
+        BadCase{"alpha out of range", doc(sprite("A", R"({"text": {"text": "hi"}, "alpha": 2})")), "A",
+                "/symbols/0/children/0/alpha", "between 0 and 1"},
+        BadCase{"number as text", doc(sprite("A", R"({"text": {"text": "hi"}, "x": "10"})")), "A",
+                "/symbols/0/children/0/x", "expected a number, found string"},
+        BadCase{"bad colour", doc(sprite("A", R"({"shape": [{"rect": [0, 0, 5, 5], "fill": "orange"}]})")), "A",
+                "/symbols/0/children/0/shape/0/fill", "expected a colour such as \"#ff8800\" or a gradient, found \"orange\""},
+        BadCase{"two outlines", doc(sprite("A", R"({"shape": [{"rect": [0, 0, 5, 5], "circle": [0, 0, 1], "fill": "#f00"}]})")),
+                "A", "/symbols/0/children/0/shape/0", "exactly one of"},
+        BadCase{"rect of three numbers", doc(sprite("A", R"({"shape": [{"rect": [0, 0, 5], "fill": "#f00"}]})")), "A",
+                "/symbols/0/children/0/shape/0/rect", "expected 4 numbers"},
+        BadCase{"invisible item", doc(sprite("A", R"({"shape": [{"circle": [0, 0, 5]}]})")), "A",
+                "/symbols/0/children/0/shape/0", "a fill or a stroke"},
+        BadCase{"bad path data", doc(sprite("A", R"({"shape": [{"path": "M0 0 L10", "stroke": "#000"}]})")), "A",
+                "/symbols/0/children/0/shape/0/path", "at character 9: expected a number after 'L'"},
+        BadCase{"one gradient stop", doc(sprite("A", R"({"shape": [{"rect": [0, 0, 5, 5], "fill": {"linear": ["#f00"]}}]})")),
+                "A", "/symbols/0/children/0/shape/0/fill/linear", "at least two colour stops"},
+        BadCase{"dangling symbol", doc(sprite("Dog", "") + "," + sprite("A", R"({"symbol": "Dgo"})")), "A",
+                "/symbols/1/children/0/symbol", "unknown symbol 'Dgo' (known: Dog, A)"},
+        BadCase{"contains itself", doc(sprite("A", R"({"symbol": "B"})") + "," + sprite("B", R"({"symbol": "A"})")), "B",
+                "/symbols/1/children/0/symbol", "contains itself: A > B > A"},
+        BadCase{"placed sound", doc(R"({"name": "S", "kind": "sound", "file": "noise.wav"},)" + sprite("A", R"({"symbol": "S"})")),
+                "A", "/symbols/1/children/0/symbol", "is a sound"},
+        BadCase{"missing picture", doc(R"({"name": "P", "kind": "picture", "file": "dog.png"})"), "P",
+                "/symbols/0/file", "art file 'dog.png' is not in the content (known: cat.png"},
+        BadCase{"picture not PNG", doc(R"({"name": "P", "kind": "picture", "file": "noise.wav"})"), "P",
+                "/symbols/0/file", "is not a PNG picture"},
+        BadCase{"broken picture", doc(R"({"name": "P", "kind": "picture", "file": "broken.png"})"), "P",
+                "/symbols/0/file", "picture 'broken.png' cannot be read"},
+        BadCase{"broken sound", doc(R"({"name": "S", "kind": "sound", "file": "noise.wav"})"), "S", "/symbols/0/file",
+                "sound 'S'"},
+        BadCase{"bad recipe", doc(R"({"name": "S", "kind": "sound", "recipe": {"waveform": "bell", "notes": []}})"), "S",
+                "/symbols/0/recipe", "waveform"},
+        BadCase{"sound of nothing", doc(R"({"name": "S", "kind": "sound"})"), "S", "/symbols/0",
+                "either a \"file\""}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+        std::string name = info.param.title;
+        for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+TEST(LibraryCheck, FindsEveryProblemInOnePass) {
+    TestArt art(doc(R"({"name": "A", "kind": "movie"},
+                       {"name": "B", "kind": "sprite", "children": [{"symbol": "Nope", "alpha": -1}]},
+                       {"name": "C", "kind": "picture"})"));
+    auto problems = SymbolLibrary::check("swfs/T.so", art.art());
+    ASSERT_EQ(problems.size(), 4u);
+    try {
+        SymbolLibrary library("swfs/T.so", art.art());
+        FAIL() << "a library with problems opened";
+    } catch (const rt::ContentError& e) {
+        EXPECT_EQ(e.problems().size(), 4u);
+        EXPECT_NE(std::string(e.what()).find("swfs/T.so: symbol 'A' at /symbols/0/kind: expected kind"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(LibraryCheck, ArtWithoutADocumentIsRejected) {
+    rt::EmbeddedArt none;
+    auto problems = SymbolLibrary::check("swfs/T.so", none);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("has no library.json"), std::string::npos);
+}
+
+}  // namespace
