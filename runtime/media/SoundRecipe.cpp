@@ -38,7 +38,8 @@ std::string str(double x) {
 
 void checkFields(const json& j, const std::string& path, std::initializer_list<const char*> known) {
     if (!j.is_object()) fail(path, "must be an object");
-    for (const auto& [key, value] : j.items()) {
+    for (auto field = j.begin(); field != j.end(); ++field) {
+        const std::string& key = field.key();
         if (std::any_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) continue;
         std::string list;
         for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
