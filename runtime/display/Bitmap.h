@@ -22,9 +22,10 @@ public:
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool v);
 
+    bool contentHitTest(Point local) const override;
+
 protected:
     Rectangle contentBounds(bool withStrokes) const override;
-    bool contentHitTest(Point local) const override;
 
 private:
     std::shared_ptr<BitmapData> data_;

@@ -99,6 +99,10 @@ public:
     bool hitTestObject(const DisplayObject& other) const;
     // Whether a local point lies in what this object and its visible descendants paint (masks applied).
     virtual bool hitsContent(Point local) const;
+    // Whether this object's own painting (not its children's) covers the local point.
+    virtual bool contentHitTest(Point local) const;
+    // Whether a local point is inside the mask (always, without one).
+    bool insideMask(Point local) const;
 
     // Only what lies inside the mask's painted area is shown and hit. The mask itself is not drawn.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -123,14 +127,10 @@ protected:
     void changed();
     // Local bounds of what this object paints itself (not its children).
     virtual Rectangle contentBounds(bool withStrokes) const;
-    // Whether this object's own painting covers the local point.
-    virtual bool contentHitTest(Point local) const;
     // Bounds of this object and its descendants, mapped by `toSpace` from local space.
     virtual Rectangle boundsThrough(const ProjectiveMatrix& toSpace, bool withStrokes) const;
     // Called by a container just before it takes this object in (the object is shared by then).
     virtual void prepareForTree() {}
-    // Whether a local point is inside the mask (always, without one).
-    bool insideMask(Point local) const;
 
 private:
     friend class DisplayObjectContainer;

@@ -15,9 +15,10 @@ public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
 
+    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
+
 protected:
     Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
-    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
 
 private:
     Graphics graphics_;

@@ -27,9 +27,10 @@ public:
     // Ends the drag when this sprite is the one dragged.
     void stopDrag();
 
+    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
+
 protected:
     Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
-    bool contentHitTest(Point local) const override { return graphics_.hitTest(local); }
 
 private:
     Graphics graphics_;

@@ -1,0 +1,64 @@
+#include "runtime/input/PointerInput.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/input/Drag.h"
+#include "runtime/input/MouseEvent.h"
+#include "runtime/input/PointerTarget.h"
+
+namespace rt {
+
+void PointerInput::send(const std::shared_ptr<InteractiveObject>& target, const char* type, Point p,
+                        std::weak_ptr<DisplayObject> related) {
+    MouseEvent e(type, p, target->globalToLocal(p), std::move(related));
+    target->dispatchEvent(e);
+}
+
+std::shared_ptr<InteractiveObject> PointerInput::track(Stage& stage, Point p) {
+    stage.setPointerPosition(p);
+    Drag::instance().follow(stage, p);
+    auto target = pointerTarget(stage, p);
+    auto left = over_.lock();
+    over_ = target;
+    if (left && left != target && left->stage().get() == &stage) send(left, MouseEvent::MOUSE_OUT, p, target);
+    return target;
+}
+
+void PointerInput::down(int pointerId, Point p) {
+    auto stage = stage_.lock();
+    if (!stage || !accepts(pointerId)) return;
+    active_ = pointerId;
+    auto target = track(*stage, p);
+    pressed_ = target;
+    send(target, MouseEvent::MOUSE_DOWN, p);
+}
+
+void PointerInput::move(int pointerId, Point p) {
+    auto stage = stage_.lock();
+    if (!stage || !accepts(pointerId)) return;
+    send(track(*stage, p), MouseEvent::MOUSE_MOVE, p);
+}
+
+void PointerInput::up(int pointerId, Point p) {
+    auto stage = stage_.lock();
+    if (!stage || !accepts(pointerId)) return;
+    active_.reset();
+    auto target = track(*stage, p);
+    bool click = pressed_.lock() == target;
+    pressed_.reset();
+    send(target, MouseEvent::MOUSE_UP, p);
+    if (click && target->stage() == stage) send(target, MouseEvent::CLICK, p);
+}
+
+void PointerInput::cancel() {
+    active_.reset();
+    pressed_.reset();
+    if (auto stage = stage_.lock()) stage->dispatchEvent(Event(POINTER_CANCEL));
+}
+
+bool PointerInput::overHandCursor() const {
+    for (std::shared_ptr<DisplayObject> o = over_.lock(); o; o = o->parent())
+        if (auto* i = dynamic_cast<InteractiveObject*>(o.get()); i && i->useHandCursor()) return true;
+    return false;
+}
+
+}  // namespace rt

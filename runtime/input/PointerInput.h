@@ -1,0 +1,52 @@
+#pragma once
+// Turns raw pointer reports of one stage (in stage units) into pointer events.
+//
+// One pointer drives it: the first one pressed (the mouse is pointer 0, touches bring their own
+// ids); reports of any other pointer are ignored until that one is released or cancelled. Moves
+// without a press (a hovering mouse) are taken while no pointer is down.
+//
+// "mouseDown", "mouseMove" and "mouseUp" go to the object under the pointer (see pointerTarget);
+// "click" follows "mouseUp" when press and release found the same object; "mouseOut" goes to the
+// object the pointer has just left. A dragged sprite moves before the events of the move go out.
+// cancel() (a touch taken away by the system, the window losing focus) sends the stage a plain
+// "pointerCancel" event and no click; a drag goes on until whoever started it stops it.
+#include <memory>
+#include <optional>
+
+#include "runtime/display/Geometry.h"
+
+namespace rt {
+
+class DisplayObject;
+class InteractiveObject;
+class Stage;
+
+class PointerInput {
+public:
+    static constexpr const char* POINTER_CANCEL = "pointerCancel";
+
+    explicit PointerInput(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {}
+
+    void down(int pointerId, Point stagePoint);
+    void move(int pointerId, Point stagePoint);
+    void up(int pointerId, Point stagePoint);
+    void cancel();
+
+    bool pointerDown() const { return active_.has_value(); }
+    // Whether the object under the pointer, or a container of it, asks for the hand cursor.
+    bool overHandCursor() const;
+
+private:
+    bool accepts(int pointerId) const { return !active_ || *active_ == pointerId; }
+    // Moves the pointer and the drag, tells the object left behind; returns the object now under it.
+    std::shared_ptr<InteractiveObject> track(Stage& stage, Point p);
+    static void send(const std::shared_ptr<InteractiveObject>& target, const char* type, Point p,
+                     std::weak_ptr<DisplayObject> related = {});
+
+    std::weak_ptr<Stage> stage_;
+    std::optional<int> active_;
+    std::weak_ptr<InteractiveObject> pressed_;
+    std::weak_ptr<InteractiveObject> over_;
+};
+
+}  // namespace rt

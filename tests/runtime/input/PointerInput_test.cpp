@@ -1,0 +1,180 @@
+#include "runtime/input/PointerInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/MouseEvent.h"
+#include "runtime/input/PointerDriver.h"
+#include "runtime/input/PointerTarget.h"
+
+namespace {
+
+using namespace rt;
+
+std::shared_ptr<Sprite> button(const std::string& name, double x, double y, double w = 40, double h = 40) {
+    auto s = Sprite::create();
+    s->setName(name);
+    s->graphics().beginFill(0x3366FF);
+    s->graphics().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// Stage 512 x 375: "back" (0,0 200x200) below "front" (50,50 40x40); "front" holds "badge" (a
+// child sprite at its local 20,20, 10x10).
+class Pointer : public ::testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = Stage::create(512, 375);
+    std::shared_ptr<Sprite> back = button("back", 0, 0, 200, 200), front = button("front", 50, 50),
+                            badge = button("badge", 20, 20, 10, 10);
+    PointerDriver pointer{stage};
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        stage->addChild(back);
+        stage->addChild(front);
+        front->addChild(badge);
+        for (auto& o : std::vector<std::shared_ptr<DisplayObject>>{stage, back, front, badge})
+            for (const char* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+                                  MouseEvent::MOUSE_OUT})
+                o->addEventListener(t, [this](Event& e) {
+                    if (e.currentTarget() == e.target())
+                        log.push_back(static_cast<DisplayObject*>(e.target())->name() + ":" + e.type());
+                });
+    }
+    std::string targetAt(double x, double y) { return pointerTarget(*stage, {x, y})->name(); }
+};
+
+TEST_F(Pointer, TopmostObjectUnderThePointerIsTheTarget) {
+    EXPECT_EQ(targetAt(10, 10), "back");
+    EXPECT_EQ(targetAt(55, 55), "front");
+    EXPECT_EQ(targetAt(75, 75), "badge");
+    EXPECT_EQ(targetAt(300, 300), "");  // the bare stage
+}
+
+TEST_F(Pointer, TargetRules) {
+    front->setMouseChildren(false);
+    EXPECT_EQ(targetAt(75, 75), "front");
+    front->setMouseChildren(true);
+    front->setMouseEnabled(false);
+    EXPECT_EQ(targetAt(55, 55), "back");   // its own drawing lets the pointer through
+    EXPECT_EQ(targetAt(75, 75), "badge");  // its children still take it
+    front->setMouseChildren(false);
+    EXPECT_EQ(targetAt(75, 75), "back");   // the whole object lets it through
+    front->setMouseEnabled(true);
+    front->setVisible(false);
+    EXPECT_EQ(targetAt(75, 75), "back");
+}
+
+TEST_F(Pointer, ShapesAndPicturesHitForTheirContainer) {
+    auto holder = Sprite::create();
+    holder->setName("holder");
+    holder->setX(300);
+    auto circle = Shape::create();
+    circle->graphics().beginFill(0);
+    circle->graphics().drawCircle(20, 20, 20);
+    holder->addChild(circle);
+    auto picture = BitmapData::create(20, 20, true, 0);
+    picture->fillRect({0, 0, 10, 20}, 0xFF000000);
+    auto bitmap = Bitmap::create(picture);
+    bitmap->setY(100);
+    holder->addChild(bitmap);
+    stage->addChild(holder);
+    EXPECT_EQ(targetAt(320, 20), "holder");
+    EXPECT_EQ(targetAt(302, 2), "");  // inside the circle's bounds, outside the circle
+    EXPECT_EQ(targetAt(305, 105), "holder");
+    EXPECT_EQ(targetAt(315, 105), "");  // a transparent pixel
+}
+
+TEST_F(Pointer, MaskedPartsAreNotHit) {
+    auto m = Shape::create();
+    m->graphics().beginFill(0);
+    m->graphics().drawRect(0, 0, 20, 20);
+    back->addChild(m);
+    back->setMask(m);
+    EXPECT_EQ(targetAt(10, 10), "back");
+    EXPECT_EQ(targetAt(150, 150), "");
+}
+
+TEST_F(Pointer, EventsBubbleToTheStageWithBothCoordinates) {
+    double stageX = 0, localX = 0;
+    std::string heardFrom;
+    stage->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event& e) {
+        auto& m = static_cast<MouseEvent&>(e);
+        heardFrom = static_cast<DisplayObject*>(e.target())->name();
+        stageX = m.stageX();
+        localX = m.localX();
+    });
+    pointer.press(77, 75);
+    EXPECT_EQ(heardFrom, "badge");
+    EXPECT_EQ(stageX, 77);
+    EXPECT_EQ(localX, 7);  // 77 - 50 - 20
+}
+
+TEST_F(Pointer, ClickNeedsPressAndReleaseOnTheSameObject) {
+    pointer.press(10, 10);
+    pointer.release(12, 12);
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseUp", "back:click"}));
+    log.clear();
+    pointer.press(10, 10);
+    pointer.release(55, 55);  // released elsewhere
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseOut", "front:mouseUp"}));
+}
+
+TEST_F(Pointer, OutGoesToTheObjectLeft) {
+    pointer.move(55, 55);
+    pointer.move(75, 75);
+    pointer.move(300, 300);
+    EXPECT_EQ(log, (std::vector<std::string>{"front:mouseOut", "badge:mouseOut"}));
+}
+
+TEST_F(Pointer, OnlyTheFirstPointerCounts) {
+    pointer.input().down(1, {10, 10});
+    pointer.input().down(2, {55, 55});
+    pointer.input().up(2, {55, 55});
+    pointer.input().up(1, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseUp", "back:click"}));
+    pointer.input().down(2, {55, 55});  // free again: any pointer may start
+    EXPECT_EQ(log.back(), "front:mouseDown");
+}
+
+TEST_F(Pointer, CancelSendsPointerCancelAndNoClick) {
+    int cancels = 0;
+    stage->addEventListener(PointerInput::POINTER_CANCEL, [&](Event&) { ++cancels; });
+    pointer.press(10, 10);
+    pointer.cancel();
+    pointer.release(10, 10);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseUp"}));
+}
+
+TEST_F(Pointer, TargetRemovedDuringPressGetsNoClick) {
+    front->addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { stage->removeChild(front); });
+    pointer.press(55, 55);
+    pointer.release(55, 55);
+    EXPECT_EQ(log, (std::vector<std::string>{"front:mouseDown", "back:mouseUp"}));
+}
+
+TEST_F(Pointer, DriverFindsObjectsByName) {
+    pointer.clickOn("badge");
+    EXPECT_EQ(log.back(), "badge:click");
+    EXPECT_THROW(pointer.pressOn("nobody"), std::invalid_argument);
+    EXPECT_FALSE(pointer.input().pointerDown());
+}
+
+TEST_F(Pointer, HandCursorFollowsTheObjectUnderThePointer) {
+    front->setButtonMode(true);
+    pointer.move(75, 75);
+    EXPECT_TRUE(pointer.input().overHandCursor());
+    pointer.move(10, 10);
+    EXPECT_FALSE(pointer.input().overHandCursor());
+}
+
+}  // namespace
