@@ -108,14 +108,20 @@ void DisplayObject::setWidth(double w) { fitSize(w, true); }
 void DisplayObject::setHeight(double h) { fitSize(h, false); }
 
 void DisplayObject::fitSize(double size, bool horizontal) {
-    double current = horizontal ? width() : height();
-    if (current == 0 || !(size >= 0)) return;
-    if (is3D()) return horizontal ? setScaleX(scaleX_ * size / current) : setScaleY(scaleY_ * size / current);
+    if (!(size >= 0)) return;
+    if (is3D()) {
+        double current = horizontal ? width() : height();
+        if (current == 0) return;
+        return horizontal ? setScaleX(scaleX_ * size / current) : setScaleY(scaleY_ * size / current);
+    }
+    // Measured on the unscaled content, so an object squashed to zero size (a popup grown from
+    // nothing) can be given its size back; only an object with nothing drawn stays as it is.
     Rectangle local = getBounds(this);
     double c = std::abs(std::cos(radians(rotation_))), s = std::abs(std::sin(radians(rotation_)));
     double alongX = (horizontal ? c : s) * local.width, alongY = (horizontal ? s : c) * local.height;
+    if (alongX == 0 && alongY == 0) return;
     double partX = std::abs(scaleX_) * alongX, partY = std::abs(scaleY_) * alongY;
-    if (partX >= partY)
+    if (alongY == 0 || (alongX != 0 && partX >= partY))
         setScaleX(std::copysign(std::max(0.0, (size - partY) / alongX), scaleX_));
     else
         setScaleY(std::copysign(std::max(0.0, (size - partX) / alongY), scaleY_));

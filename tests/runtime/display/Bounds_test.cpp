@@ -92,6 +92,18 @@ TEST(SizeSetters, ZeroSizeObjectsIgnoreNewSizes) {
     EXPECT_EQ(empty->width(), 0);
 }
 
+TEST(SizeSetters, ObjectSquashedToNothingGetsItsSizeBack) {
+    // A popup is set to width and height 0 and then grown back to its size.
+    auto s = box(0, 0, 40, 20);
+    s->setWidth(0);
+    s->setHeight(0);
+    EXPECT_EQ(s->width(), 0);
+    s->setWidth(80);
+    s->setHeight(10);
+    EXPECT_NEAR(s->width(), 80, 1e-9);
+    EXPECT_NEAR(s->height(), 10, 1e-9);
+}
+
 TEST(SizeSetters, MirroredObjectStaysMirrored) {
     auto s = box(0, 0, 10, 10);
     s->setScaleX(-1);
