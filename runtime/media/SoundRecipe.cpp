@@ -141,9 +141,10 @@ class Oscillator {
 public:
     Oscillator(Waveform form, std::minstd_rand& random) : form_(form), random_(random) {}
 
-    double next(double frequency) {
+    // `step` is the frequency over the sample rate: the part of a cycle one frame advances.
+    double next(double step) {
         double v = value(phase_);
-        phase_ += frequency / SoundData::RATE;
+        phase_ += step;
         if (phase_ >= 1) {
             phase_ -= std::floor(phase_);
             newCycle_ = true;
@@ -230,15 +231,20 @@ std::shared_ptr<const SoundData> SoundRecipe::render(const std::string& name) co
     auto data = std::make_shared<SoundData>();
     data->name = name;
     data->samples.resize(mix.size() * SoundData::CHANNELS);
+    // Plain pointers: this loop runs for every frame of every recipe sound a content file loads.
+    const float* in = mix.data();
+    std::int16_t* out = data->samples.data();
     for (std::size_t i = 0; i < mix.size(); ++i) {
-        auto v = static_cast<std::int16_t>(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * 32767));
-        for (int c = 0; c < SoundData::CHANNELS; ++c) data->samples[i * SoundData::CHANNELS + c] = v;
+        float s = in[i] > 1 ? 1 : in[i] < -1 ? -1 : in[i];  // loud mixes clip instead of wrapping
+        auto v = static_cast<std::int16_t>(std::lround(s * 32767));
+        for (int c = 0; c < SoundData::CHANNELS; ++c) *out++ = v;
     }
     return data;
 }
 
 void SoundRecipe::renderTrack(const Track& track, std::vector<float>& mix) {
     std::minstd_rand random(1);  // fixed seed: a recipe renders the same samples every time
+    constexpr double MS_PER_FRAME = 1000.0 / SoundData::RATE;
     double start = 0;
     for (const Note& note : track.notes) {
         std::size_t first = frameAt(start);
@@ -246,11 +252,13 @@ void SoundRecipe::renderTrack(const Track& track, std::vector<float>& mix) {
         start += note.duration;
         if (note.rest) continue;
         Oscillator osc(track.waveform, random);
-        for (std::size_t i = first; i < last; ++i) {
-            double t = static_cast<double>(i - first) * 1000.0 / SoundData::RATE;
-            double hz = note.from + (note.to - note.from) * t / note.duration;
-            double level = track.envelope.gain(t, note.duration) * note.velocity * track.volume;
-            mix[i] += static_cast<float>(osc.next(hz) * level);
+        double step = note.from / SoundData::RATE;
+        double glide = (note.to - note.from) / SoundData::RATE / (note.duration / MS_PER_FRAME);
+        double level = note.velocity * track.volume;
+        float* out = mix.data();
+        for (std::size_t i = first; i < last; ++i, step += glide) {
+            double gain = track.envelope.gain(static_cast<double>(i - first) * MS_PER_FRAME, note.duration);
+            out[i] += static_cast<float>(osc.next(step) * gain * level);
         }
     }
 }
