@@ -10,6 +10,8 @@
 
 namespace rt {
 
+class DisplayObject;
+
 class BitmapData {
 public:
     // Throws std::invalid_argument for a width or height below 1.
@@ -38,6 +40,12 @@ public:
     // Counts changes, so a renderer can tell that its cached copy is stale.
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
+
+    // Paints `source` and its descendants over the current pixels in the source's own coordinates
+    // (its own position, scale, visibility and opacity left out), mapped by `matrix`; with
+    // `smoothing` every picture is filtered. The renderer implements it (runtime/render).
+    // Throws std::invalid_argument once disposed.
+    void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = false);
 
     // Frees the pixels now; the object stays, empty.
     void dispose();

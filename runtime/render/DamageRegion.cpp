@@ -29,6 +29,12 @@ PixelRect PixelRect::around(double x, double y, double width, double height) {
     return {left, top, right - left, bottom - top};
 }
 
+PixelRect withMargin(const Rectangle& r) {
+    constexpr double MARGIN = 2;
+    if (r.isEmpty()) return {};
+    return PixelRect::around(r.x - MARGIN, r.y - MARGIN, r.width + 2 * MARGIN, r.height + 2 * MARGIN);
+}
+
 PixelRect DamageRegion::clip(const PixelRect& r) const {
     const int x = std::max(r.x, 0), y = std::max(r.y, 0);
     const int right = std::min(r.right(), width_), bottom = std::min(r.bottom(), height_);

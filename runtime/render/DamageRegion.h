@@ -5,6 +5,8 @@
 // larger one.
 #include <vector>
 
+#include "runtime/display/Geometry.h"
+
 namespace rt {
 
 struct PixelRect {
@@ -21,6 +23,11 @@ struct PixelRect {
     static PixelRect around(double x, double y, double width, double height);
     bool operator==(const PixelRect&) const = default;
 };
+
+// The pixels an object with these device bounds may touch: antialiased edges, filtering and the
+// whole-pixel placement of cached rasters reach up to two pixels beyond its exact bounds. Nothing
+// for empty bounds.
+PixelRect withMargin(const Rectangle& deviceBounds);
 
 class DamageRegion {
 public:

@@ -1,0 +1,28 @@
+// BitmapData::draw lives with the renderer: the display tree declares it, Cairo paints it.
+#include <cairo.h>
+
+#include <stdexcept>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/ContentBoundsCache.h"
+#include "runtime/render/DisplayPainter.h"
+
+namespace rt {
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
+    if (disposed()) throw std::invalid_argument("cannot draw into a disposed bitmap");
+    auto rootToSource = source.concatenatedMatrix().inverse();
+    if (!rootToSource) return;  // the source has a zero scale somewhere above it: masks could not be placed
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data(), CAIRO_FORMAT_ARGB32, width(), height(),
+                                                                   stride());
+    cairo_t* cr = cairo_create(surface);
+    ContentBoundsCache bounds;
+    const ProjectiveMatrix toDevice(matrix);
+    DisplayPainter(cr, rootToSource->concat(toDevice), bounds, {smoothing, nullptr}).paintRoot(source, toDevice);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    touch();
+}
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#include "runtime/render/ContentBoundsCache.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+
+namespace rt {
+
+namespace {
+
+const Graphics* drawingOf(const DisplayObject& o) {
+    if (auto* shape = dynamic_cast<const Shape*>(&o)) return &shape->graphics();
+    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) return &sprite->graphics();
+    return nullptr;
+}
+
+}  // namespace
+
+Rectangle ContentBoundsCache::of(const DisplayObject& object) {
+    if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        const auto& data = bitmap->bitmapData();
+        return data ? data->rect() : Rectangle{};
+    }
+    const Graphics* g = drawingOf(object);
+    if (!g) return dynamic_cast<const DisplayObjectContainer*>(&object) ? Rectangle{} : object.getBounds(&object);
+
+    auto owner = object.weak_from_this();
+    auto it = entries_.find(&object);
+    if (it != entries_.end() && it->second.version == g->version() && !it->second.owner.owner_before(owner) &&
+        !owner.owner_before(it->second.owner) && !owner.expired())
+        return it->second.bounds;
+    Rectangle bounds = g->bounds(true);
+    if (owner.expired()) return bounds;  // not shared-owned: nothing tells a later object at this address apart
+    entries_[&object] = {owner, g->version(), bounds};
+    if (entries_.size() >= pruneAt_) prune();
+    return bounds;
+}
+
+void ContentBoundsCache::prune() {
+    std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
+    pruneAt_ = std::max<std::size_t>(256, entries_.size() * 2);
+}
+
+}  // namespace rt

@@ -1,0 +1,146 @@
+#include "runtime/render/StageRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PixelScene.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/Bitmap.h"
+
+namespace rt {
+namespace {
+
+using namespace rt::testing;
+
+// A stage stretched unevenly onto the screen, as on a real device, with nested groups, a
+// half-transparent group, a mask and a turned card.
+struct Repaint : ::testing::Test {
+    std::shared_ptr<Stage> stage = Stage::create(200, 150);
+    StageRenderer renderer{stage, 300, 200};
+    std::shared_ptr<Sprite> groupA = Sprite::create(), groupB = Sprite::create(), masked = Sprite::create();
+    std::shared_ptr<Shape> a1 = rect(0, 0, 30, 20, 0xCC2222), a2 = circle(40, 30, 12, 0x22CC22);
+    std::shared_ptr<Shape> b1 = rect(0, 0, 25, 25, 0x2222CC), maskShape = circle(30, 30, 20, 0);
+    std::shared_ptr<Sprite> card = Sprite::create();
+
+    void SetUp() override {
+        groupA->addChild(a1);
+        groupA->addChild(a2);
+        groupA->setX(10.3);
+        groupA->setY(12.7);
+        groupB->addChild(b1);
+        groupB->setX(120);
+        groupB->setY(20);
+        groupB->setAlpha(0.6);
+        groupB->addChild(rect(10, 10, 25, 25, 0x8822CC));
+        masked->addChild(rect(0, 0, 60, 60, 0xEEAA00));
+        masked->addChild(maskShape);
+        masked->setMask(maskShape);
+        masked->setX(20);
+        masked->setY(80);
+        card->addChild(rect(-20, -15, 40, 30, 0x118888));
+        card->setX(150);
+        card->setY(110);
+        card->setRotationY(30);
+        for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{groupA, groupB, masked, card})
+            stage->addChild(o);
+        renderer.render();
+    }
+
+    // What the frame buffer shows after the partial repaints must equal a repaint of everything.
+    void expectSameAsFullRepaint(const std::string& step) {
+        renderer.render();
+        BitmapData partial = renderer.frameBuffer();
+        renderer.invalidateAll();
+        renderer.render();
+        const long diff = differingPixels(partial, renderer.frameBuffer());
+        if (diff) {
+            save(partial, "partial_" + step);
+            save(renderer.frameBuffer(), "full_" + step);
+        }
+        EXPECT_EQ(diff, 0) << "after " << step;
+    }
+};
+
+TEST_F(Repaint, PartialRepaintsEqualAFullRepaintAfterEachChange) {
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"move a leaf", [&] { a2->setX(a2->x() + 7.4); }},
+        {"move a group", [&] { groupA->setY(groupA->y() + 30.2); }},
+        {"hide a group", [&] { groupB->setVisible(false); }},
+        {"show it moved", [&] { groupB->setVisible(true), groupB->setX(90); }},
+        {"fade a group", [&] { groupB->setAlpha(0.2); }},
+        {"move the mask", [&] { maskShape->setX(25); }},
+        {"remove a child", [&] { groupA->removeChild(a1); }},
+        {"add it elsewhere", [&] { groupB->addChild(a1); }},
+        {"bring to front", [&] { stage->setChildIndex(groupA, 0); }},
+        {"turn the card", [&] { card->setRotationY(-50), card->setZ(100); }},
+        {"redraw a shape", [&] { b1->graphics().clear(), b1->graphics().beginFill(0x444444), b1->graphics().drawCircle(5, 5, 9); }},
+        {"two changes in one frame", [&] { a2->setY(2), masked->setX(60); }},
+        {"remove a group from the stage", [&] { stage->removeChild(masked); }},
+        {"change a removed group, then add it back", [&] { masked->setY(10), stage->addChild(masked); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expectSameAsFullRepaint(name);
+    }
+}
+
+TEST_F(Repaint, NothingChangedPaintsNothing) {
+    EXPECT_FALSE(renderer.render());
+    EXPECT_EQ(renderer.lastRepaintedPixels(), 0);
+    renderer.takeUploads();
+    EXPECT_TRUE(renderer.takeUploads().empty());
+}
+
+TEST_F(Repaint, OneSmallMoveRepaintsAndUploadsOnlyAroundIt) {
+    renderer.takeUploads();
+    a1->setX(a1->x() + 2);
+    EXPECT_TRUE(renderer.render());
+    // Old and new place of a 30 x 20 unit shape (45 x ~27 pixels), with margins.
+    EXPECT_LT(renderer.lastRepaintedPixels(), 60 * 40);
+    const auto uploads = renderer.takeUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_LT(uploads[0].area(), 60 * 40);
+}
+
+TEST_F(Repaint, CachedShapeRastersLookLikeDirectPainting) {
+    a2->setX(a2->x() + 3.3);
+    renderer.render();
+    BitmapData cached = renderer.frameBuffer();
+    renderer.setShortcuts(false);
+    renderer.render();
+    // Cached rasters sit on whole pixels: edge pixels may differ by part of a pixel's coverage, but
+    // no pixel is wholly wrong and most are identical.
+    EXPECT_EQ(differingPixels(cached, renderer.frameBuffer(), 160), 0);
+    EXPECT_LT(differingPixels(cached, renderer.frameBuffer(), 2), 300 * 200 / 50);
+}
+
+TEST_F(Repaint, WithoutShortcutsEveryFrameIsPaintedWhole) {
+    renderer.setShortcuts(false);
+    renderer.render();
+    EXPECT_TRUE(renderer.render());
+    EXPECT_EQ(renderer.lastRepaintedPixels(), 300 * 200);
+}
+
+TEST_F(Repaint, RendersInEachFrameOnceAsked) {
+    renderer.renderEachFrame();
+    a1->setX(40);
+    Scheduler::instance().advanceFrames(1);
+    EXPECT_FALSE(renderer.takeUploads().empty());
+    Scheduler::instance().advanceFrames(1);
+    EXPECT_TRUE(renderer.takeUploads().empty());
+}
+
+TEST(StageRendererSetup, NeedsAStageAndTellsItTheScreenSize) {
+    EXPECT_THROW(StageRenderer(nullptr, 10, 10), std::invalid_argument);
+    auto stage = Stage::create(512, 375);
+    StageRenderer r(stage, 1024, 750);
+    EXPECT_EQ(stage->fullScreenWidth(), 1024);
+    EXPECT_EQ(r.frameBuffer().width(), 1024);
+    r.setBackgroundColor(0x123456);
+    r.render();
+    EXPECT_EQ(r.frameBuffer().getPixel32(500, 300), 0xFF123456u);
+}
+
+}  // namespace
+}  // namespace rt
