@@ -11,7 +11,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "runtime/render/PngCodec.h"
+#include "runtime/render/PngFile.h"
 
 namespace rt::testing {
 
@@ -44,7 +44,7 @@ inline int distance(std::uint32_t a, std::uint32_t b) {
 }
 
 inline void save(const BitmapData& b, const std::string& name) {
-    PngCodec::write(b, std::string(TEST_OUT_DIR) + "/render_" + name + ".png");
+    PngFile::write(b, std::string(TEST_OUT_DIR) + "/render_" + name + ".png");
 }
 
 // Count of pixels whose colours differ by more than `tolerance` in any channel.
