@@ -1,6 +1,7 @@
 #include "runtime/content/SymbolLibrary.h"
 
 #include <cstring>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -64,10 +65,14 @@ SymbolLibrary::Art SymbolLibrary::read(const std::string& file, const EmbeddedAr
     }
     *lib = readLibrary(doc->text(), problems);
     std::vector<std::string> files;
-    for (std::size_t i = 0; i < art.count; ++i) files.emplace_back(art.files[i].name);
+    for (std::size_t i = 0; i < art.count; ++i)
+        if (art.files[i].name != std::string_view(EmbeddedArt::LIBRARY)) files.emplace_back(art.files[i].name);
     checkLibrary(*lib, files, problems);
-    if (!problems.empty()) return out;
+    // Symbols with a problem already are not decoded: their file is missing or of the wrong kind.
+    std::set<std::string, std::less<>> troubled;
+    for (const auto& p : problems.list()) troubled.insert(p.symbol);
     for (const auto& s : lib->symbols) {
+        if (troubled.count(s.name)) continue;
         if (s.kind == SymbolKind::Picture) out.pictures.emplace(s.name, decodePicture(s, art, problems));
         if (s.kind == SymbolKind::Sound) out.sounds.emplace(s.name, renderSound(s, art, problems));
     }

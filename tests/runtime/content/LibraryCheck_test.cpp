@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/symbols/1/children/0/symbol", "unknown symbol 'Dgo' (known: Dog, A)"},
         BadCase{"contains itself", doc(sprite("A", R"({"symbol": "B"})") + "," + sprite("B", R"({"symbol": "A"})")), "B",
                 "/symbols/1/children/0/symbol", "contains itself: A > B > A"},
-        BadCase{"placed sound", doc(R"({"name": "S", "kind": "sound", "file": "noise.wav"},)" + sprite("A", R"({"symbol": "S"})")),
+        BadCase{"placed sound", doc(R"({"name": "S", "kind": "sound", "recipe": {"notes": [{"pitch": "A4", "duration": 10}]}},)" +
+                    sprite("A", R"({"symbol": "S"})")),
                 "A", "/symbols/1/children/0/symbol", "is a sound"},
         BadCase{"missing picture", doc(R"({"name": "P", "kind": "picture", "file": "dog.png"})"), "P",
                 "/symbols/0/file", "art file 'dog.png' is not in the content (known: cat.png"},

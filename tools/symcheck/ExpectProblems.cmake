@@ -1,0 +1,11 @@
+# Runs symcheck on LIBRARY and passes when it exits with 1 and prints exactly the lines of EXPECTED.
+execute_process(COMMAND ${SYMCHECK} ${LIBRARY} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${EXPECTED} expected)
+get_filename_component(dir ${LIBRARY} DIRECTORY)
+string(REPLACE "${dir}/" "" out "${out}")
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "symcheck exited with ${status}, not 1:\n${out}${err}")
+endif()
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "symcheck printed:\n${out}\nexpected:\n${expected}")
+endif()
