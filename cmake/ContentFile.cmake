@@ -1,9 +1,9 @@
 # Content files: shared libraries that bring their code and their art (a symbol library document,
 # pictures and sounds) and that really go away when unloaded.
 #
-#   add_content_file(QK_001 FOLDER levels/qk001 [LINK game_framework levelkit])
+#   add_content_file(QK_001 FOLDER levels/qk001 [ART <folder>] [LINK game_framework levelkit])
 #     builds swfs/QK_001.so beside the executables from every .cpp under FOLDER (art/ excluded)
-#     and the files under FOLDER/art, embedded.
+#     and the files under FOLDER/art (or ART), embedded.
 #   embed_art(<target> <art-folder>)
 #     embeds an art folder into any target; its code reaches it through rt::embeddedArt().
 #
@@ -48,7 +48,7 @@ function(embed_art target folder)
 endfunction()
 
 function(add_content_file name)
-  cmake_parse_arguments(ARG "" "FOLDER" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER;ART" "LINK" ${ARGN})
   if(NOT ARG_FOLDER)
     message(FATAL_ERROR "add_content_file(${name}) needs FOLDER")
   endif()
@@ -57,7 +57,10 @@ function(add_content_file name)
   list(FILTER code EXCLUDE REGEX "^${folder}/art/")
   configure_file(${CONTENT_FILE_CMAKE_DIR}/ContentEntry.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_entry.cpp COPYONLY)
   add_library(${name} MODULE ${code} ${CMAKE_CURRENT_BINARY_DIR}/${name}_entry.cpp)
-  embed_art(${name} ${folder}/art)
+  if(NOT ARG_ART)
+    set(ARG_ART ${folder}/art)
+  endif()
+  embed_art(${name} ${ARG_ART})
   target_link_libraries(${name} PRIVATE runtime ${ARG_LINK})
   target_compile_options(${name} PRIVATE -fno-gnu-unique)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
