@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "runtime/content/ContentEntry.h"
@@ -11,6 +12,15 @@
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
+
+namespace {
+std::multiset<std::string>& closingPaths() {
+    static auto* paths = new std::multiset<std::string>();  // lives as long as the process
+    return *paths;
+}
+}  // namespace
+
+bool ContentFile::closing(const std::string& path) { return closingPaths().count(path) > 0; }
 
 std::shared_ptr<ContentFile> ContentFile::open(const std::string& path, const std::string& name, ClassDomain domain) {
     dlerror();
@@ -54,6 +64,7 @@ SymbolLibrary& ContentFile::openLibrary(const EmbeddedArt& art) {
 void ContentFile::unload(std::shared_ptr<DisplayObject> root) {
     if (unloading_) return;
     unloading_ = true;
+    closingPaths().insert(path_);
     domain_->unload();
     auto self = shared_from_this();
     auto& clock = Scheduler::instance();
@@ -72,6 +83,7 @@ void ContentFile::closeWhenFree() {
     library_.reset();
     dlclose(handle_);
     handle_ = nullptr;
+    closingPaths().erase(closingPaths().find(path_));
 }
 
 }  // namespace rt

@@ -52,16 +52,27 @@ void ContentLoader::load(const std::string& address, ClassDomain domain) {
     unload();
     address_ = address;
     auto& clock = Scheduler::instance();
+    double waitUntil = clock.now() + WAIT_FOR_CLOSE_MS;
     // The destructor cancels the task, so it never outlives the loader.
-    pending_ = clock.schedule(clock.now(), [this, domain] { finishLoad(domain); });
+    pending_ = clock.schedule(clock.now(), [this, domain, waitUntil] { finishLoad(domain, waitUntil); });
 }
 
-void ContentLoader::finishLoad(ClassDomain domain) {
+void ContentLoader::finishLoad(ClassDomain domain, double waitUntil) {
     pending_.reset();
     if (!staysInside(address_)) return fail(address_ + ": a content address must stay inside the content folder");
     std::string path = pathOf(address_);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return fail(address_ + ": no content file at " + path);
+    // Opened again before its last unload is through, the file would come back with the class-wide
+    // state of that load: the load waits for the code to be unmapped.
+    if (ContentFile::closing(path)) {
+        auto& clock = Scheduler::instance();
+        if (clock.now() >= waitUntil)
+            return fail(address_ + ": still in use by an unloaded root object that something holds");
+        pending_ = clock.schedule(clock.now() + 1000 / clock.frameRate(),
+                                  [this, domain, waitUntil] { finishLoad(domain, waitUntil); });
+        return;
+    }
     try {
         file_ = ContentFile::open(path, address_, domain);
         content_ = file_->createRoot();

@@ -4,7 +4,8 @@
 //
 // The outcome comes at a later turn, never inside load(): "init" when the root object is
 // initialised (content() has it), or "ioError" (an IOErrorEvent saying why) for a file that is
-// missing, unreadable, no content file, one whose code fails to load or whose art is bad.
+// missing, unreadable, no content file, one whose code fails to load or whose art is bad, or one
+// still held by an earlier load (a load waits up to a second for an earlier unload to finish).
 // unload() stops everything the file still runs and then takes it away (see ContentFile).
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@ public:
     const std::string& address() const { return address_; }
 
 private:
-    void finishLoad(ClassDomain domain);
+    // How long a load waits for an earlier unload of the same file to finish.
+    static constexpr double WAIT_FOR_CLOSE_MS = 1000;
+    void finishLoad(ClassDomain domain, double waitUntil);
     void fail(const std::string& why);
 
     std::string address_;

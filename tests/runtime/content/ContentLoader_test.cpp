@@ -39,6 +39,13 @@ protected:
         });
     }
 
+    // Whatever a test left loaded is gone before the next one loads the file again.
+    void TearDown() override {
+        stage->removeChildren();
+        loader.unload();
+        closeTurns();
+    }
+
     std::shared_ptr<rt::DisplayObject> loadFixture(ContentLoader::ClassDomain domain = ContentLoader::ClassDomain::Child) {
         loader.load("swfs/Fixture_001", domain);
         nextTurn();
@@ -150,6 +157,33 @@ TEST_F(ContentLoaderTest, TheProgramsWeakReferencesToTheContentAreGoneBeforeItsC
     rt::Scheduler::instance().advance(1000);
 }
 
+TEST_F(ContentLoaderTest, ALoadRightAfterAnUnloadWaitsForTheCloseAndStartsFresh) {
+    ASSERT_NE(loadFixture(), nullptr);
+    loader.unload();
+    loader.load("swfs/Fixture_001");
+    nextTurn();
+    EXPECT_EQ(inits, 1);
+    rt::Scheduler::instance().advanceFrames(3);
+    EXPECT_EQ(inits, 2);
+    EXPECT_EQ(fixture::probe().instances, 1);
+    EXPECT_FALSE(unloadAndClose());
+}
+
+TEST_F(ContentLoaderTest, ALoadOfAFileWhoseOldRootIsStillHeldFailsAfterWaiting) {
+    auto held = loadFixture();
+    loader.unload();
+    loader.load("swfs/Fixture_001");
+    rt::Scheduler::instance().advance(900);
+    EXPECT_TRUE(errors.empty());
+    rt::Scheduler::instance().advance(200);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "swfs/Fixture_001: still in use by an unloaded root object that something holds");
+    EXPECT_EQ(inits, 1);
+    held.reset();
+    rt::Scheduler::instance().advanceFrames(1);
+    EXPECT_FALSE(mapped(path));
+}
+
 TEST_F(ContentLoaderTest, UnloadBeforeTheLoadCompletesAbandonsIt) {
     loader.load("swfs/Fixture_001");
     loader.unload();
@@ -169,11 +203,13 @@ protected:
         std::filesystem::create_directories(folder / "swfs");
         std::ofstream(folder / "swfs/Corrupt.so") << "this is not a shared library";
         std::ofstream(folder / "swfs/Empty.so");
-        std::filesystem::copy_file(std::filesystem::path(saved) / "swfs/NoEntry.so", folder / "swfs/NoEntry.so");
+        for (const char* file : {"swfs/NoEntry.so", "swfs/BrokenArt.so"})
+            std::filesystem::copy_file(std::filesystem::path(saved) / file, folder / file);
         std::filesystem::create_directories(folder / "swfs/Folder.so");
         ContentLoader::setContentFolder(folder.string());
     }
     void TearDown() override {
+        ContentLoaderTest::TearDown();
         ContentLoader::setContentFolder(saved);
         std::filesystem::remove_all(folder);
     }
@@ -188,6 +224,7 @@ TEST_F(BadContentTest, EveryUnreadableFileGivesTheInputOutputError) {
     };
     for (Case c : {Case{"swfs/Missing", "no content file"}, Case{"swfs/Corrupt", "Corrupt.so"},
                    Case{"swfs/Empty", "Empty.so"}, Case{"swfs/NoEntry", "no entry"},
+                   Case{"swfs/BrokenArt", "symbol 'Cat' at /symbols/0/frames/0/children/0/symbol: unknown symbol 'Tial'"},
                    Case{"swfs/Folder", "no content file"}, Case{"../swfs/Fixture_001", "inside the content folder"},
                    Case{"/etc/passwd", "inside the content folder"}}) {
         SCOPED_TRACE(c.address);
