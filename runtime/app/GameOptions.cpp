@@ -52,6 +52,7 @@ const std::map<std::string, Setter>& valueFlags() {
         {"--lang", [](GameOptions& o, const std::string& v) { o.language = v; }},
         {"--data-dir", [](GameOptions& o, const std::string& v) { o.dataDir = v; }},
         {"--host", [](GameOptions& o, const std::string& v) { o.hostLibrary = v; }},
+        {"--settings", [](GameOptions& o, const std::string& v) { o.settingsFile = v; }},
         {"--headless", [](GameOptions& o, const std::string& v) { o.headlessFrames = positiveInt("--headless", v); }},
         {"--png", [](GameOptions& o, const std::string& v) { o.pngPath = v; }},
     };
@@ -91,6 +92,7 @@ const char* GameOptions::usage() {
            "  --lang CODE       language code (e.g. en, zh)\n"
            "  --data-dir PATH   folder for the game's stored data\n"
            "  --host PATH       host library that installs its bridge at start-up\n"
+           "  --settings FILE   JSON settings (app id, folders, device stand-ins); flags win\n"
            "  --headless N      run N frames on the virtual clock without a window\n"
            "  --png FILE        with --headless: where the last frame goes (default frame.png)\n";
 }

@@ -15,6 +15,8 @@ struct GameOptions {
     std::optional<std::string> language;
     std::optional<std::string> dataDir;
     std::optional<std::string> hostLibrary;
+    // A JSON settings file (see SystemSettingsFile); the flags above override what it says.
+    std::optional<std::string> settingsFile;
     // Frames to run on the virtual clock without a window; nothing means: open the window.
     std::optional<int> headlessFrames;
     std::string pngPath = "frame.png";

@@ -17,7 +17,7 @@ TEST(GameOptions, DefaultsAreALandscapeTabletWindow) {
 TEST(GameOptions, EveryFlagReachesItsField) {
     GameOptions o = GameOptions::parse({"--screen", "960x640", "--dpi", "240", "--os", "iPad OS 16", "--lang", "zh",
                                         "--data-dir", "/tmp/d", "--host", "./libhost.so", "--headless", "3",
-                                        "--png", "out.png"});
+                                        "--png", "out.png", "--settings", "s.json"});
     EXPECT_EQ(o.screenWidth, 960);
     EXPECT_EQ(o.screenHeight, 640);
     EXPECT_EQ(o.dpi, 240);
@@ -27,6 +27,7 @@ TEST(GameOptions, EveryFlagReachesItsField) {
     EXPECT_EQ(o.hostLibrary, "./libhost.so");
     EXPECT_EQ(o.headlessFrames, 3);
     EXPECT_EQ(o.pngPath, "out.png");
+    EXPECT_EQ(o.settingsFile, "s.json");
 }
 
 TEST(GameOptions, BadInputNamesTheFlag) {

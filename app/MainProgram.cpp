@@ -1,0 +1,3 @@
+#include "MainProgram.h"
+
+void startMainProgram(const std::shared_ptr<rt::Stage>&) {}

@@ -1,0 +1,55 @@
+#include "runtime/app/MainLoop.h"
+
+#include <algorithm>
+
+#include "runtime/core/Scheduler.h"
+
+namespace rt {
+
+MainLoop::MainLoop(Window& window, StageRenderer& renderer, std::function<void(const SDL_Event&)> onEvent)
+    : window_(window), renderer_(renderer), onEvent_(std::move(onEvent)) {
+    renderer_.renderEachFrame();
+}
+
+double MainLoop::realMs() const {
+    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+bool MainLoop::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (onEvent_) onEvent_(e);
+    }
+    return true;
+}
+
+void MainLoop::show() {
+    const BitmapData& frame = renderer_.frameBuffer();
+    window_.upload(frame.data(), frame.stride(), renderer_.takeUploads());
+    window_.present();
+}
+
+void MainLoop::run() {
+    Scheduler& clock = Scheduler::instance();
+    renderer_.render();
+    show();
+    // The clock's time is the real time plus this offset, which grows only when the clock has to lag.
+    double offset = clock.now() - realMs();
+    double lastFrameAt = realMs();
+    while (pollEvents()) {
+        const double target = realMs() + offset;
+        const double reached = std::min(target, clock.now() + MAX_CATCH_UP_MS);
+        offset -= target - reached;
+        const auto frames = clock.frameCount();
+        clock.advanceTo(reached);
+        if (clock.frameCount() != frames) {
+            show();
+            lastFrameAt = realMs();
+        }
+        const double wait = 1000.0 / clock.frameRate() - (realMs() - lastFrameAt);
+        SDL_WaitEventTimeout(nullptr, std::max(0, int(wait)));
+    }
+}
+
+}  // namespace rt
