@@ -37,8 +37,9 @@ void requireOptions(const TweenOptions& options) {
 
 void requireValues(const Animatable& target, const TweenValues& values) {
     for (auto it = values.begin(); it != values.end(); ++it) {
-        const auto& [name, value] = *it;
-        if (std::any_of(values.begin(), it, [&](const auto& earlier) { return earlier.first == name; }))
+        const std::string& name = it->first;
+        double value = it->second;
+        if (std::any_of(values.begin(), it, [&name](const auto& earlier) { return earlier.first == name; }))
             throw std::invalid_argument("tween property '" + name + "' is given twice");
         if (!std::isfinite(value))
             throw std::invalid_argument("tween value of '" + name + "' must be finite (got " + show(value) + ")");
