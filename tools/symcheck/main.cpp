@@ -1,36 +1,65 @@
-// symcheck: checks a symbol library document and the art beside it, printing every problem.
+// symcheck: checks a symbol library document and the art beside it, printing every problem, and
+// draws one frame of a symbol into a PNG to look at.
 //
 //   symcheck FILE.json
+//   symcheck FILE.json --render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png
 //
-// Exit status: 0 when the library is sound, 1 when it has problems, 2 when it cannot be read.
+// Exit status: 0 when the library is sound (and the picture written), 1 when it has problems,
+// 2 for a wrong command line or a file that cannot be read or written.
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "runtime/content/ArtFolder.h"
-#include "runtime/content/SymbolLibrary.h"
+#include "runtime/content/ContentError.h"
+#include "runtime/content/SymbolPreview.h"
+#include "runtime/render/PngFile.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: symcheck FILE.json\n";
+    std::cerr << "usage: symcheck FILE.json [--render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png]\n";
     return 2;
+}
+
+int check(const std::string& file, const rt::EmbeddedArt& art) {
+    auto problems = rt::SymbolLibrary::check(file, art);
+    for (const auto& p : problems) std::cout << p.describe() << '\n';
+    if (problems.empty()) return 0;
+    std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    return 1;
+}
+
+int render(const std::string& file, const rt::EmbeddedArt& art, std::map<std::string, std::string>& options) {
+    rt::SymbolLibrary library(file, art);
+    double scale = options.count("--scale") ? std::stod(options["--scale"]) : 1;
+    auto picture = rt::previewSymbol(library, options["--render"], options["--frame"], scale);
+    rt::PngFile::write(*picture, options["--out"]);
+    std::cout << "wrote " << options["--out"] << " (" << picture->width() << " x " << picture->height() << ")\n";
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return usage();
+    if (argc < 2 || argc % 2 != 0) return usage();
     std::string file = argv[1];
+    std::map<std::string, std::string> options;
+    for (int i = 2; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    for (const auto& [key, value] : options)
+        if (key != "--render" && key != "--frame" && key != "--scale" && key != "--out") return usage();
+    if (options.count("--render") != options.count("--out")) return usage();
     try {
         rt::ArtFolder folder(file);
-        auto problems = rt::SymbolLibrary::check(file, folder.art());
-        for (const auto& p : problems) std::cout << p.describe() << '\n';
-        if (!problems.empty()) {
-            std::cout << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
-            return 1;
+        int status = check(file, folder.art());
+        if (status != 0 || !options.count("--render")) {
+            if (status == 0) std::cout << file << ": no problems\n";
+            return status;
         }
-        std::cout << file << ": " << rt::SymbolLibrary(file, folder.art()).names().size() << " symbols, no problems\n";
-        return 0;
+        return render(file, folder.art(), options);
+    } catch (const rt::ContentError& e) {
+        std::cout << e.what() << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "symcheck: " << e.what() << '\n';
         return 2;
