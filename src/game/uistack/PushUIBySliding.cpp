@@ -1,0 +1,92 @@
+#include "src/game/uistack/PushUIBySliding.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/core/Domain.h"
+#include "src/layout/GameInfo.h"
+
+namespace kit {
+
+namespace {
+// Whole pixels of a design length; the design size must be known by then.
+int designPixels(double units) {
+    if (!(units >= 1)) throw std::logic_error("the design size is unknown: call GameInfo::init before pages slide");
+    return static_cast<int>(units);
+}
+}  // namespace
+
+PushUIBySliding::PushUIBySliding(std::shared_ptr<rt::DisplayObject> content, bool uiToBitmap)
+    : PushUIBase(std::move(content)), uiToBitmap(uiToBitmap) {}
+
+double PushUIBySliding::designWidth() { return designPixels(GameInfo::stageOriginalWidth()); }
+
+void PushUIBySliding::pushFromRight(Callback callback) {
+    toRemove = false;
+    toUnvisible = false;
+    setVisible(true);
+    slide(uiToBitmap, designWidth(), 0, std::move(callback));
+}
+
+void PushUIBySliding::pushFromLeft(Callback callback) {
+    toRemove = false;
+    toUnvisible = false;
+    setVisible(true);
+    slide(true, -designWidth(), 0, std::move(callback));
+}
+
+void PushUIBySliding::popToRight(Callback callback) {
+    toRemove = true;
+    slide(true, 0, designWidth(), std::move(callback));
+}
+
+void PushUIBySliding::popToLeft(Callback callback) {
+    toRemove = false;
+    toUnvisible = true;
+    slide(true, 0, -designWidth(), std::move(callback));
+}
+
+void PushUIBySliding::slide(bool withSnapshot, double fromX, double toX, Callback callback) {
+    if (slide_) slide_->kill();  // abandoned: its end step never runs
+    if (withSnapshot) takeSnapshot();
+    effectCompleteCallback = callback ? std::make_unique<BoundCallback<Callback>>(
+                                            std::make_shared<const Callback>(std::move(callback)), nullptr)
+                                      : nullptr;
+    setX(fromX);
+    rt::Domain::Scope framework(rt::Domain::program());
+    std::weak_ptr<PushUIBySliding> page = self<PushUIBySliding>();
+    slide_ = rt::Tween::to(self<PushUIBySliding>(), SLIDE_SECONDS, {{"x", toX}}, {.onComplete = [page] {
+                               if (auto p = page.lock()) p->endStep();
+                           }});
+}
+
+void PushUIBySliding::takeSnapshot() {
+    freeSnapshot();
+    if (!_ui) return;
+    auto picture = rt::BitmapData::create(designPixels(GameInfo::stageOriginalWidth()),
+                                          designPixels(GameInfo::stageOriginalHeight()), true, 0x00000000);
+    _ui->setVisible(true);
+    picture->draw(*_ui);
+    bm = rt::Bitmap::create(picture, true);
+    addChild(bm);
+    _ui->setVisible(false);
+}
+
+void PushUIBySliding::freeSnapshot() {
+    if (!bm) return;
+    if (bm->bitmapData()) bm->bitmapData()->dispose();
+    if (bm->parent().get() == this) removeChild(bm);
+    bm = nullptr;
+}
+
+void PushUIBySliding::endStep() {
+    slide_ = nullptr;
+    freeSnapshot();
+    if (_ui) _ui->setVisible(true);
+    if (toRemove)
+        if (auto container = parent()) container->removeChild(self());
+    setVisible(!toUnvisible);
+    if (auto callback = std::move(effectCompleteCallback)) (*callback)();
+}
+
+}  // namespace kit
