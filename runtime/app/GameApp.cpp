@@ -56,7 +56,11 @@ int GameApp::runWindow(const GameOptions& options, const Program& program, const
     StageRenderer renderer(stage, options.screenWidth, options.screenHeight);
     PointerInput input(stage);
     SdlPointerBridge pointer(input, options.screenWidth, options.screenHeight, renderer.scaleX(), renderer.scaleY());
-    MainLoop(window, renderer, [&](const SDL_Event& e) { pointer.handle(e); }).run();
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    MainLoop(window, renderer, [&](const SDL_Event& e) {
+        if (pointer.handle(e) && hand) SDL_SetCursor(input.overHandCursor() ? hand : SDL_GetDefaultCursor());
+    }).run();
+    if (hand) SDL_FreeCursor(hand);
     return 0;
 }
 

@@ -17,7 +17,8 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
     cairo_surface_t* surface = cairo_image_surface_create_for_data(data(), CAIRO_FORMAT_ARGB32, width(), height(),
                                                                    stride());
     cairo_t* cr = cairo_create(surface);
-    ContentBoundsCache bounds;
+    // Shared by every snapshot (one thread): measuring each drawing again would cost more than painting it.
+    static ContentBoundsCache bounds;
     const ProjectiveMatrix toDevice(matrix);
     DisplayPainter(cr, rootToSource->concat(toDevice), bounds, {smoothing, nullptr}).paintRoot(source, toDevice);
     cairo_destroy(cr);
