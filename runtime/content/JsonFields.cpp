@@ -13,6 +13,12 @@ JsonFields::JsonFields(const json& node, std::string pointer, std::string symbol
     if (!node_.is_object()) problem(pointer_, std::string("expected an object, found ") + node_.type_name());
 }
 
+std::string JsonFields::at(const std::string& key) const {
+    std::string escaped;
+    for (char c : key) escaped += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    return pointer_ + "/" + escaped;
+}
+
 const json* JsonFields::get(const char* key) const {
     if (!node_.is_object()) return nullptr;
     auto it = node_.find(key);

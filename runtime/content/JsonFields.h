@@ -20,7 +20,8 @@ public:
     bool isObject() const { return node_.is_object(); }
     const nlohmann::json* get(const char* key) const;
     bool has(const char* key) const { return get(key) != nullptr; }
-    std::string at(const std::string& key) const { return pointer_ + "/" + key; }
+    // The JSON pointer of a field ("~" and "/" in its name escaped).
+    std::string at(const std::string& key) const;
     const std::string& pointer() const { return pointer_; }
     const std::string& symbol() const { return symbol_; }
     ContentProblems& problems() const { return problems_; }

@@ -209,7 +209,7 @@ LibraryDefinition readLibrary(std::string_view document, ContentProblems& proble
     LibraryDefinition lib;
     json doc;
     try {
-        doc = json::parse(document.begin(), document.end());
+        doc = json::parse(document.begin(), document.end(), nullptr, true, true);
     } catch (const json::parse_error& e) {
         problems.add("", lineAndColumn(document, e.byte), parseReason(e));
         return lib;

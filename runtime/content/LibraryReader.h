@@ -1,7 +1,8 @@
 #pragma once
 // Reads a symbol library document. Every problem is collected with its JSON position (a syntax
 // error as line and column, anything else as a JSON pointer); the cross-references between
-// symbols and to art files are checked afterwards by checkLibrary.
+// symbols and to art files are checked afterwards by checkLibrary. Comments (// and /* */) are
+// allowed, so that art can be annotated.
 //
 // {"symbols": [
 //   {"name": "Cat_mc", "kind": "clip", "frames": [

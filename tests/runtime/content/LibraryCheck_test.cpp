@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no name", doc(R"({"kind": "sprite"})"), "", "/symbols/0/name", "non-empty name"},
         BadCase{"same name twice", doc(sprite("A", "") + "," + sprite("A", "")), "A", "/symbols/1/name",
                 "used already by /symbols/0"},
+        BadCase{"field with a slash", doc(R"({"name": "A", "kind": "sprite", /* made by hand */ "a/b~": 1})"), "A",
+                "/symbols/0/a~1b~0", "unknown field 'a/b~'"},
         BadCase{"misspelt field", doc(R"({"name": "A", "kind": "sprite", "chidren": []})"), "A",
                 "/symbols/0/chidren", "unknown field 'chidren' (known: name, kind, children)"},
         BadCase{"clip without frames", doc(R"({"name": "A", "kind": "clip", "frames": []})"), "A",
