@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "runtime/core/Scheduler.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/render/DisplayPainter.h"
 
 namespace rt {
@@ -53,6 +54,7 @@ void StageRenderer::onChange(DisplayObject& object) {
 
 bool StageRenderer::render() {
     lastRepainted_ = 0;
+    checkPictures();
     if (shortcuts_ && !fullRepaint_ && changed_.empty()) return false;
     collectDamage();
     stage_->clearChanges();
@@ -102,9 +104,32 @@ void StageRenderer::record(const DisplayObject& o, const ProjectiveMatrix& toDev
     const PixelRect area = shown ? withMargin(measuring.measure(o, toDevice, o.isMask())) : PixelRect{};
     damage_.add(area);
     records_[&o] = {o.weak_from_this(), area};
+    watchPicture(o);
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o))
         for (const auto& child : container->children())
             record(*child, child->localToParent().concat(toDevice), shown && (child->visible() || child->isMask()));
+}
+
+void StageRenderer::watchPicture(const DisplayObject& o) {
+    auto* bitmap = dynamic_cast<const Bitmap*>(&o);
+    if (!bitmap) return;
+    const BitmapData* data = bitmap->bitmapData().get();
+    pictures_[&o] = {o.weak_from_this(), data, data ? data->version() : 0};
+}
+
+void StageRenderer::checkPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        auto alive = it->second.life.lock();
+        auto* bitmap = static_cast<const Bitmap*>(it->first);
+        if (!alive || bitmap->stage() != stage_) {
+            it = pictures_.erase(it);
+            continue;
+        }
+        const BitmapData* data = bitmap->bitmapData().get();
+        if (data != it->second.data || (data && data->version() != it->second.version))
+            changed_.emplace_back(it->first, it->second.life);  // recorded afresh, with the new version
+        ++it;
+    }
 }
 
 void StageRenderer::paint() {

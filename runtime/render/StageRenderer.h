@@ -2,8 +2,9 @@
 // Draws a stage into a persistent frame buffer at screen resolution: the design stage stretched
 // onto the screen on each axis separately. Only what changed is repainted: the stage tells the
 // renderer of every change; the renderer damages the old and the new screen bounds of each changed
-// object, repaints the damaged rectangles and hands them to the window for upload. A frame in
-// which nothing changed costs nothing.
+// object, repaints the damaged rectangles and hands them to the window for upload. Pictures on the
+// stage are watched for new pixels, which no display object reports. A frame in which nothing
+// changed costs next to nothing.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -53,7 +54,15 @@ private:
         std::weak_ptr<const EventDispatcher> life;
         PixelRect area;  // where it was last painted
     };
+    // A picture shown on the stage whose pixels may change under it (drawn into, disposed).
+    struct ShownPicture {
+        std::weak_ptr<const EventDispatcher> life;
+        const BitmapData* data;
+        std::uint64_t version;
+    };
     void onChange(DisplayObject& object);
+    void watchPicture(const DisplayObject& o);
+    void checkPictures();
     void collectDamage();
     void record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown);
     bool onThisStage(const DisplayObject& o, bool& shown) const;
@@ -69,6 +78,7 @@ private:
     bool fullRepaint_ = true;
     std::vector<std::pair<const DisplayObject*, std::weak_ptr<const EventDispatcher>>> changed_;
     std::unordered_map<const DisplayObject*, Record> records_;
+    std::unordered_map<const DisplayObject*, ShownPicture> pictures_;
     DamageRegion damage_;
     DamageRegion uploads_;
     long lastRepainted_ = 0;

@@ -151,7 +151,6 @@ TEST_F(Scene, DisposedPictureDrawsNothing) {
     draw();
     EXPECT_EQ(at(5, 5), 0xFF000000u);
     data->dispose();
-    stage->getChildAt(0)->setX(1);  // the next frame repaints the spot
     draw();
     EXPECT_EQ(at(5, 5), WHITE);
 }

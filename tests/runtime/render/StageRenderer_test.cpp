@@ -85,6 +85,24 @@ TEST_F(Repaint, PartialRepaintsEqualAFullRepaintAfterEachChange) {
     }
 }
 
+TEST_F(Repaint, NewPixelsOfAShownPictureAreRepainted) {
+    auto canvas = BitmapData::create(20, 20, false, 0xFF000000);
+    auto picture = Bitmap::create(canvas);
+    picture->setX(60);
+    groupA->addChild(picture);
+    renderer.render();
+    canvas->fillRect({0, 0, 10, 20}, 0xFF00FF00);
+    EXPECT_TRUE(renderer.render());
+    const Point p = picture->localToGlobal({5, 5});
+    EXPECT_EQ(renderer.frameBuffer().getPixel32(int(p.x * 1.5), int(p.y * 4 / 3.0)), 0xFF00FF00u);
+    expectSameAsFullRepaint("picture drawn into");
+    canvas->dispose();
+    expectSameAsFullRepaint("picture disposed");
+    groupA->removeChild(picture);
+    renderer.render();
+    EXPECT_FALSE(renderer.render()) << "a picture off the stage is no longer watched";
+}
+
 TEST_F(Repaint, NothingChangedPaintsNothing) {
     EXPECT_FALSE(renderer.render());
     EXPECT_EQ(renderer.lastRepaintedPixels(), 0);
