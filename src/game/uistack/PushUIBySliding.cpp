@@ -22,28 +22,32 @@ PushUIBySliding::PushUIBySliding(std::shared_ptr<rt::DisplayObject> content, boo
 double PushUIBySliding::designWidth() { return designPixels(GameInfo::stageOriginalWidth()); }
 
 void PushUIBySliding::pushFromRight(Callback callback) {
+    double w = designWidth();
     toRemove = false;
     toUnvisible = false;
     setVisible(true);
-    slide(uiToBitmap, designWidth(), 0, std::move(callback));
+    slide(uiToBitmap, w, 0, std::move(callback));
 }
 
 void PushUIBySliding::pushFromLeft(Callback callback) {
+    double w = designWidth();
     toRemove = false;
     toUnvisible = false;
     setVisible(true);
-    slide(true, -designWidth(), 0, std::move(callback));
+    slide(true, -w, 0, std::move(callback));
 }
 
 void PushUIBySliding::popToRight(Callback callback) {
+    double w = designWidth();
     toRemove = true;
-    slide(true, 0, designWidth(), std::move(callback));
+    slide(true, 0, w, std::move(callback));
 }
 
 void PushUIBySliding::popToLeft(Callback callback) {
+    double w = designWidth();
     toRemove = false;
     toUnvisible = true;
-    slide(true, 0, -designWidth(), std::move(callback));
+    slide(true, 0, -w, std::move(callback));
 }
 
 void PushUIBySliding::slide(bool withSnapshot, double fromX, double toX, Callback callback) {

@@ -172,10 +172,14 @@ TEST_F(SlidingPageTest, APageWithoutContentSlidesWithoutASnapshot) {
     EXPECT_FALSE(empty->visible());
 }
 
-TEST_F(SlidingPageTest, SlidingBeforeTheDesignSizeIsKnownIsAnError) {
+TEST_F(SlidingPageTest, SlidingBeforeTheDesignSizeIsKnownIsAnErrorThatChangesNothing) {
     auto p = slid();
+    p->popToLeft();
+    finishSlides();
     kit::GameInfo_internal::reset();
     EXPECT_THROW(p->pushFromRight(), std::logic_error);
+    EXPECT_FALSE(p->visible());
+    EXPECT_EQ(p->x(), -W);
 }
 
 }  // namespace
