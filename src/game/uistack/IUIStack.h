@@ -1,8 +1,9 @@
 #pragma once
 // The screen stack's operations: pages pushed onto and popped off a root container that shows
-// them. The stack is an event source as well (see UIStackBase).
+// them. A stack is an event source as well; the runtime's dispatcher is the event interface.
 #include <memory>
 
+#include "runtime/core/EventDispatcher.h"
 #include "src/game/uistack/PushUIBase.h"
 
 namespace rt {
@@ -11,10 +12,8 @@ class DisplayObjectContainer;
 
 namespace kit {
 
-class IUIStack {
+class IUIStack : public rt::EventDispatcher {
 public:
-    virtual ~IUIStack() = default;
-
     virtual std::shared_ptr<rt::DisplayObjectContainer> root() const = 0;
     virtual void push(std::shared_ptr<PushUIBase> page, PushUIBase::Callback callback = nullptr) = 0;
     virtual std::shared_ptr<PushUIBase> pop(int count = 1, PushUIBase::Callback callback = nullptr) = 0;

@@ -16,15 +16,10 @@ std::shared_ptr<rt::DisplayObjectContainer> UIStackBase::liveRoot() const {
     return root;
 }
 
-std::weak_ptr<IUIStack> UIStackBase::selfAsStack() {
-    auto self = std::static_pointer_cast<UIStackBase>(weak_from_this().lock());
-    return std::shared_ptr<IUIStack>(self);
-}
-
 void UIStackBase::push(std::shared_ptr<PushUIBase> page, PushUIBase::Callback callback) {
     if (!page) throw std::invalid_argument("push needs a page");
     auto root = liveRoot();
-    page->_uiStack = selfAsStack();
+    page->_uiStack = std::static_pointer_cast<IUIStack>(weak_from_this().lock());
     root->addChild(page);  // first, so a page the root cannot take is not listed
     _uiStack.push_back(page);
     if (_uiStack.size() < 2) return;

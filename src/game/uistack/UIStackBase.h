@@ -10,13 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "src/game/uistack/IUIStack.h"
 
 namespace kit {
 
-class UIStackBase : public rt::EventDispatcher, public IUIStack {
+class UIStackBase : public IUIStack {
 public:
     // Throws std::invalid_argument without a root container.
     explicit UIStackBase(std::shared_ptr<rt::DisplayObjectContainer> root);
@@ -47,7 +46,6 @@ protected:
 
 private:
     std::shared_ptr<rt::DisplayObjectContainer> liveRoot() const;
-    std::weak_ptr<IUIStack> selfAsStack();
 };
 
 }  // namespace kit

@@ -65,6 +65,10 @@ TEST_F(UIStackTest, PushingSlidesTheNewPageInFromTheRightAndTheOldOneOutToTheLef
 
 TEST_F(UIStackTest, PoppingSeveralPagesSlidesOnlyTheTopOutAndBringsTheNewTopBack) {
     pushAll({a, b, c});
+    // A module's music follows its stage notices: coming back must not look like leaving.
+    int stageNotices = 0;
+    for (const char* type : {rt::Event::ADDED_TO_STAGE, rt::Event::REMOVED_FROM_STAGE})
+        a->addEventListener(type, [&](rt::Event&) { ++stageNotices; });
     bool cRemovedAtCallback = false;
     int calls = 0;
     auto popped = stack->pop(2, [&] {
@@ -81,6 +85,7 @@ TEST_F(UIStackTest, PoppingSeveralPagesSlidesOnlyTheTopOutAndBringsTheNewTopBack
     finishSlides();
 
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(stageNotices, 0);
     EXPECT_TRUE(cRemovedAtCallback);
     EXPECT_EQ(c->x(), W);
     EXPECT_TRUE(inRoot(b, root));
