@@ -121,6 +121,23 @@ TEST_F(ContentLoaderTest, ClassWideStateIsFreshOnEveryLoad) {
     }
 }
 
+TEST_F(ContentLoaderTest, ManyLoadsAndUnloadsWhileEverythingRunsLeaveNothingBehind) {
+    auto& clock = rt::Scheduler::instance();
+    std::size_t tasksBefore = clock.pendingTasks();
+    for (int i = 0; i < 30; ++i) {
+        stage->addChild(loadFixture(i % 2 ? ContentLoader::ClassDomain::Program : ContentLoader::ClassDomain::Child));
+        ASSERT_EQ(fixture::probe().instances, 1) << "cycle " << i;
+        clock.advance(250);
+        fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::PING));
+        ASSERT_FALSE(unloadAndClose()) << "cycle " << i;
+    }
+    EXPECT_EQ(fixture::probe().globalPings, 30);
+    EXPECT_EQ(fixture::probe().delays, 0);
+    EXPECT_EQ(clock.pendingTasks(), tasksBefore);
+    EXPECT_EQ(stage->listenerCount(fixture::PING), 0u);
+    EXPECT_EQ(fixture::globalDispatcher().listenerCount(fixture::ASK_TO_QUIT), 0u);
+}
+
 TEST_F(ContentLoaderTest, UnloadAskedForByTheContentsOwnCodeClosesOnlyAfterItReturns) {
     stage->addChild(loadFixture());
     bool mappedWhileAsked = false;
