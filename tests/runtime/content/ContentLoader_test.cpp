@@ -9,6 +9,7 @@
 #include "FixtureHost.h"
 #include "runtime/content/IOErrorEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/media/SoundMixer.h"
 #include "runtime/tween/Tween.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ContentLoaderTest, ReportsTheRootObjectAtALaterTurnAndItRunsOnTheStage) {
     ASSERT_EQ(inits, 1);
     ASSERT_TRUE(errors.empty()) << errors.front();
     ASSERT_NE(loader.content(), nullptr);
-    EXPECT_EQ(fixture::probe().symbols, 2);
+    EXPECT_EQ(fixture::probe().symbols, 3);
 
     stage->addChild(loader.content());
     rt::Scheduler::instance().advance(1000);
@@ -88,6 +89,9 @@ TEST_F(ContentLoaderTest, ReportsTheRootObjectAtALaterTurnAndItRunsOnTheStage) {
     EXPECT_GE(p.frames, 59);
     EXPECT_EQ(p.stagePings, 1);
     EXPECT_EQ(p.globalPings, 1);
+    EXPECT_GE(p.tweenSteps, 59);
+    EXPECT_GE(p.frameActions, 29);
+    EXPECT_EQ(rt::SoundMixer::playingCount(), 1u);
 }
 
 TEST_F(ContentLoaderTest, NothingOfTheFileRunsAfterUnloadAndItsCodeIsUnmapped) {
@@ -107,6 +111,9 @@ TEST_F(ContentLoaderTest, NothingOfTheFileRunsAfterUnloadAndItsCodeIsUnmapped) {
     EXPECT_EQ(p.frames, before.frames);
     EXPECT_EQ(p.stagePings, 0);
     EXPECT_EQ(p.globalPings, 0);
+    EXPECT_EQ(p.tweenSteps, before.tweenSteps);
+    EXPECT_EQ(p.frameActions, before.frameActions);
+    EXPECT_EQ(rt::SoundMixer::playingCount(), 0u);
     EXPECT_EQ(stage->listenerCount(fixture::PING), 0u);
     EXPECT_EQ(fixture::globalDispatcher().listenerCount(fixture::PING), 0u);
     EXPECT_EQ(loader.content(), nullptr);
