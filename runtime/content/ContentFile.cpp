@@ -14,11 +14,18 @@
 namespace rt {
 
 namespace {
+// Paths of the files loaded and of those unloaded but still mapped; they live as long as the process.
+std::multiset<std::string>& loadedPaths() {
+    static auto* paths = new std::multiset<std::string>();
+    return *paths;
+}
 std::multiset<std::string>& closingPaths() {
-    static auto* paths = new std::multiset<std::string>();  // lives as long as the process
+    static auto* paths = new std::multiset<std::string>();
     return *paths;
 }
 }  // namespace
+
+bool ContentFile::loaded(const std::string& path) { return loadedPaths().count(path) > 0; }
 
 bool ContentFile::closing(const std::string& path) { return closingPaths().count(path) > 0; }
 
@@ -33,11 +40,14 @@ std::shared_ptr<ContentFile> ContentFile::open(const std::string& path, const st
 }
 
 ContentFile::ContentFile(std::string path, std::string name, void* handle)
-    : path_(std::move(path)), name_(std::move(name)), handle_(handle), domain_(std::make_unique<Domain>(name_)) {}
+    : path_(std::move(path)), name_(std::move(name)), handle_(handle), domain_(std::make_unique<Domain>(name_)) {
+    loadedPaths().insert(path_);
+}
 
 ContentFile::~ContentFile() {
     // Reached with the code still mapped only when the file was never unloaded, i.e. when no
     // root object was made or the process ends.
+    if (!unloading_) loadedPaths().erase(loadedPaths().find(path_));
     domain_->unload();
     library_.reset();
     if (handle_ && root_.expired()) {
@@ -64,6 +74,7 @@ SymbolLibrary& ContentFile::openLibrary(const EmbeddedArt& art) {
 void ContentFile::unload(std::shared_ptr<DisplayObject> root) {
     if (unloading_) return;
     unloading_ = true;
+    loadedPaths().erase(loadedPaths().find(path_));
     closingPaths().insert(path_);
     domain_->unload();
     auto self = shared_from_this();

@@ -44,6 +44,8 @@ public:
     // Cancels the domain now; releases `root` at the next turn and unmaps the code after a frame.
     void unload(std::shared_ptr<DisplayObject> root);
     bool mapped() const { return handle_ != nullptr; }
+    // Whether a file at this path is loaded and not unloaded.
+    static bool loaded(const std::string& path);
     // Whether a file at this path has been unloaded and is not yet unmapped.
     static bool closing(const std::string& path);
 

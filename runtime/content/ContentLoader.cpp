@@ -63,6 +63,8 @@ void ContentLoader::finishLoad(ClassDomain domain, double waitUntil) {
     std::string path = pathOf(address_);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return fail(address_ + ": no content file at " + path);
+    // One image holds a file's class-wide state: two loads at once would share it.
+    if (ContentFile::loaded(path)) return fail(address_ + ": loaded already; a content file is loaded once at a time");
     // Opened again before its last unload is through, the file would come back with the class-wide
     // state of that load: the load waits for the code to be unmapped.
     if (ContentFile::closing(path)) {

@@ -208,6 +208,19 @@ TEST_F(ContentLoaderTest, ALoadOfAFileWhoseOldRootIsStillHeldFailsAfterWaiting) 
     EXPECT_FALSE(mapped(path));
 }
 
+TEST_F(ContentLoaderTest, AFileIsLoadedOnceAtATime) {
+    ASSERT_NE(loadFixture(), nullptr);
+    ContentLoader second;
+    std::string error;
+    second.addEventListener(rt::Event::IO_ERROR, [&](rt::Event& e) { error = static_cast<rt::IOErrorEvent&>(e).text(); });
+    second.load("swfs/Fixture_001");
+    nextTurn();
+    EXPECT_EQ(error, "swfs/Fixture_001: loaded already; a content file is loaded once at a time");
+    EXPECT_EQ(second.content(), nullptr);
+    EXPECT_NE(loader.content(), nullptr);
+    EXPECT_EQ(fixture::probe().instances, 1);
+}
+
 TEST_F(ContentLoaderTest, UnloadBeforeTheLoadCompletesAbandonsIt) {
     loader.load("swfs/Fixture_001");
     loader.unload();
