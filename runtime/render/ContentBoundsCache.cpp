@@ -1,20 +1,10 @@
 #include "runtime/render/ContentBoundsCache.h"
 
 #include "runtime/display/Bitmap.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/render/DrawingOf.h"
 
 namespace rt {
-
-namespace {
-
-const Graphics* drawingOf(const DisplayObject& o) {
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) return &shape->graphics();
-    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) return &sprite->graphics();
-    return nullptr;
-}
-
-}  // namespace
 
 Rectangle ContentBoundsCache::of(const DisplayObject& object) {
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {

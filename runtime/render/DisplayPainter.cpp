@@ -5,8 +5,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/render/DrawingOf.h"
 #include "runtime/render/GraphicsPainter.h"
 #include "runtime/render/ProjectiveWarp.h"
 #include "runtime/render/ShapeRasterCache.h"
@@ -35,12 +34,6 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b) {
 bool invertible(const Matrix& m) {
     const double det = m.a * m.d - m.b * m.c;
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
-const Graphics* drawingOf(const DisplayObject& o) {
-    if (auto* shape = dynamic_cast<const Shape*>(&o)) return &shape->graphics();
-    if (auto* sprite = dynamic_cast<const Sprite*>(&o)) return &sprite->graphics();
-    return nullptr;
 }
 
 const std::vector<DisplayObjectContainer::Child>* childrenOf(const DisplayObject& o) {
@@ -179,9 +172,9 @@ void DisplayPainter::paintMaskedGroup(const DisplayObject& o, double alpha) {
 void DisplayPainter::paintProjected(const DisplayObject& o, const ProjectiveMatrix& toDevice, const PixelRect& extent,
                                     const PixelRect& visible, bool asSource) {
     // Paint the object flat into a picture of its local bounds, then warp the picture.
-    auto localToRoot = o.concatenatedMatrix().inverse();
-    if (!localToRoot) return;
-    const ProjectiveMatrix rootToLocal = *localToRoot;
+    const auto inverse = o.concatenatedMatrix().inverse();
+    if (!inverse) return;
+    const ProjectiveMatrix rootToLocal = *inverse;
     DisplayPainter flat(nullptr, rootToLocal, bounds_, settings_);
     const Rectangle local = flat.measure(o, ProjectiveMatrix(), asSource);
     const double scale = local.isEmpty() ? 0 : rasterScale(local, toDevice);
