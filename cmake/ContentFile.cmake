@@ -4,6 +4,9 @@
 #   add_content_file(QK_001 FOLDER levels/qk001 [ART <folder>] [LINK game_framework levelkit])
 #     builds swfs/QK_001.so beside the executables from every .cpp under FOLDER (art/ excluded)
 #     and the files under FOLDER/art (or ART), embedded.
+#   add_content_library(levelkit FOLDER src/levelkit [LINK game_framework])
+#     a static library of code shared by several content files and linked into each of them, so
+#     that every content file has its own copy and its own class-wide state; compiled as content.
 #   embed_art(<target> <art-folder>)
 #     embeds an art folder into any target; its code reaches it through rt::embeddedArt().
 #
@@ -47,6 +50,22 @@ function(embed_art target folder)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# Compiled so that it can be unloaded: see the top of this file.
+function(compile_as_content target)
+  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+function(add_content_library name)
+  cmake_parse_arguments(ARG "" "FOLDER" "LINK" ${ARGN})
+  get_filename_component(folder ${ARG_FOLDER} ABSOLUTE)
+  file(GLOB_RECURSE code CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} STATIC ${code})
+  target_link_libraries(${name} PUBLIC runtime ${ARG_LINK})
+  compile_as_content(${name})
+endfunction()
+
 function(add_content_file name)
   cmake_parse_arguments(ARG "" "FOLDER;ART" "LINK" ${ARGN})
   if(NOT ARG_FOLDER)
@@ -62,12 +81,10 @@ function(add_content_file name)
   endif()
   embed_art(${name} ${ARG_ART})
   target_link_libraries(${name} PRIVATE runtime ${ARG_LINK})
-  target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  compile_as_content(${name})
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   set_target_properties(${name} PROPERTIES
-    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out/swfs
-    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out/swfs)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${name}> -P ${CONTENT_FILE_CMAKE_DIR}/ContentFileCheck.cmake
     VERBATIM)

@@ -124,6 +124,7 @@ TEST_F(ContentLoaderTest, ClassWideStateIsFreshOnEveryLoad) {
                         ContentLoader::ClassDomain::Child}) {
         ASSERT_NE(loadFixture(domain), nullptr);
         EXPECT_EQ(fixture::probe().instances, 1);
+        EXPECT_EQ(fixture::probe().kitCount, 1);
         EXPECT_FALSE(unloadAndClose());
     }
 }
