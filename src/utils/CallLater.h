@@ -40,18 +40,21 @@ public:
     // The shared object, made on first use (queued calls wait for their frame).
     static CallLater& instance();
 
-    template <class T, class... Params, class... Args>
-    void callLater(T* object, void (T::*method)(Params...), Args&&... args) {
-        defer(memberKey(object, method), lifeOf(object), bindMember(object, method, std::forward<Args>(args)...));
+    // `method` may be a member of a base of the object's class.
+    template <class T, class C, class... Params, class... Args>
+    void callLater(T* object, void (C::*method)(Params...), Args&&... args) {
+        C* target = object;
+        defer(memberKey(target, method), lifeOf(object), bindMember(target, method, std::forward<Args>(args)...));
     }
     template <class... Params, class... Args>
     void callLater(void (*fn)(Params...), Args&&... args) {
         defer(freeKey(fn), {}, bindFree(fn, std::forward<Args>(args)...));
     }
 
-    template <class T, class... Params, class... Args>
-    void pushCallLater(T* object, void (T::*method)(Params...), Args&&... args) {
-        push(lifeOf(object), bindMember(object, method, std::forward<Args>(args)...));
+    template <class T, class C, class... Params, class... Args>
+    void pushCallLater(T* object, void (C::*method)(Params...), Args&&... args) {
+        C* target = object;
+        push(lifeOf(object), bindMember(target, method, std::forward<Args>(args)...));
     }
     template <class... Params, class... Args>
     void pushCallLater(void (*fn)(Params...), Args&&... args) {

@@ -52,7 +52,10 @@ void PushUIBySliding::popToLeft(Callback callback) {
 
 void PushUIBySliding::slide(bool withSnapshot, double fromX, double toX, Callback callback) {
     if (slide_) slide_->kill();  // abandoned: its end step never runs
-    if (withSnapshot) takeSnapshot();
+    if (withSnapshot)
+        takeSnapshot();
+    else
+        showLive();  // the abandoned slide's still picture must not enter in place of the live content
     effectCompleteCallback = callback ? std::make_unique<BoundCallback<Callback>>(
                                             std::make_shared<const Callback>(std::move(callback)), nullptr)
                                       : nullptr;
@@ -83,10 +86,14 @@ void PushUIBySliding::freeSnapshot() {
     bm = nullptr;
 }
 
-void PushUIBySliding::endStep() {
-    slide_ = nullptr;
+void PushUIBySliding::showLive() {
     freeSnapshot();
     if (_ui) _ui->setVisible(true);
+}
+
+void PushUIBySliding::endStep() {
+    slide_ = nullptr;
+    showLive();
     if (toRemove)
         if (auto container = parent()) container->removeChild(self());
     setVisible(!toUnvisible);

@@ -9,8 +9,8 @@
 //
 // While it slides with a snapshot, the page shows a still picture of its content (design size,
 // transparent where the content paints nothing) and the live content is hidden, so a busy screen
-// costs one bitmap per frame. The picture's pixels are freed at the end of every slide and before
-// every new snapshot. At the end of a slide the content is live again, the page leaves its
+// costs one bitmap per frame. The picture's pixels are freed at the end of every slide, before
+// every new snapshot, and when the page starts to enter live. At the end of a slide the content is live again, the page leaves its
 // container or hides as the table says, and then the transition's callback runs once.
 //
 // A transition started while a slide still runs replaces it: the earlier slide never finishes and
@@ -54,6 +54,7 @@ private:
     void slide(bool withSnapshot, double fromX, double toX, Callback callback);
     void takeSnapshot();
     void freeSnapshot();
+    void showLive();
     void endStep();
     static double designWidth();
 

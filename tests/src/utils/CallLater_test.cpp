@@ -46,13 +46,19 @@ TEST_F(CallLaterTest, RepeatedRequestsRunOnceOnTheNextFrameWithTheLatestArgument
     EXPECT_EQ(rec.calls.size(), 2u);
 }
 
-TEST_F(CallLaterTest, TheSameMemberOfTwoObjectsIsTwoFunctions) {
+struct Derived : Recorder {};
+
+TEST_F(CallLaterTest, AFunctionIsItsObjectAndMember) {
     Recorder other;
+    Derived derived;
     later.callLater(&rec, &Recorder::f, 1);
     later.callLater(&other, &Recorder::f, 2);
+    later.callLater(&derived, &Recorder::f, 3);
+    later.callLater(static_cast<Recorder*>(&derived), &Recorder::f, 4);
     nextFrame();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"f:1"}));
     EXPECT_EQ(other.calls, (std::vector<std::string>{"f:2"}));
+    EXPECT_EQ(derived.calls, (std::vector<std::string>{"f:4"})) << "one object, however it is named";
 }
 
 std::vector<int> freeCalls;

@@ -127,6 +127,19 @@ TEST_F(SlidingPageTest, ANewTransitionAbandonsTheRunningSlideAndItsCallback) {
     EXPECT_EQ(p->parent(), nullptr);
 }
 
+TEST_F(SlidingPageTest, ALivePageEnteringDuringAnotherSlideDropsThatSlidesSnapshot) {
+    auto live = slid(false);
+    live->popToLeft();
+    midSlide();
+    auto left = snapshotOf(*live)->bitmapData();
+    live->pushFromRight();
+    EXPECT_TRUE(left->disposed());
+    EXPECT_TRUE(showsLive(*live));
+    finishSlides();
+    EXPECT_TRUE(showsLive(*live));
+    EXPECT_EQ(live->x(), 0);
+}
+
 TEST_F(SlidingPageTest, ACallbackMayStartTheNextTransitionOfItsPage) {
     auto p = slid();
     int ends = 0;
