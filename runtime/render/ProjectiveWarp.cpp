@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace rt {
 
 namespace {
+
+constexpr int MAX_EXTENT = 16384;
 
 struct PixmanImageDeleter {
     void operator()(pixman_image_t* i) const { pixman_image_unref(i); }
@@ -35,15 +38,27 @@ bool toPixman(const ProjectiveMatrix& m, const PixelRect& area, pixman_transform
     return pixman_transform_from_pixman_f_transform(&out, &f);
 }
 
+// The part of one axis that is resampled: the whole extent, so that every pixel comes out the same
+// however the visible part is cut, unless an object brought close to the viewer projects to more
+// than pixman's 16-bit coordinates hold; then only the visible part.
+std::pair<int, int> resampled(int extentStart, int extentLength, int visibleStart, int visibleLength) {
+    if (extentLength <= MAX_EXTENT) return {extentStart, extentLength};
+    const int start = std::max(extentStart, visibleStart);
+    return {start, std::min(extentStart + extentLength, visibleStart + visibleLength) - start};
+}
+
 }  // namespace
 
 void paintWarped(cairo_t* cr, cairo_surface_t* picture, const ProjectiveMatrix& pictureToDevice,
-                 const PixelRect& extent, const PixelRect& visible) {
-    auto deviceToPicture = pictureToDevice.inverse();
+                 const PixelRect& wholeExtent, const PixelRect& visible) {
+    const auto [x, width] = resampled(wholeExtent.x, wholeExtent.width, visible.x, visible.width);
+    const auto [y, height] = resampled(wholeExtent.y, wholeExtent.height, visible.y, visible.height);
+    const PixelRect extent{x, y, width, height};
     const int top = std::max(extent.y, visible.y), bottom = std::min(extent.bottom(), visible.bottom());
+    auto deviceToPicture = pictureToDevice.inverse();
     if (extent.empty() || bottom <= top || !deviceToPicture) return;
     // Pixel (0, 0) of the warped image is device pixel (extent.x, extent.y). Pixman steps along each
-    // row from its first pixel, so rows always span the whole extent to come out the same.
+    // row from its first pixel, so rows always span the whole extent.
     const ProjectiveMatrix fromExtent =
         ProjectiveMatrix(Matrix::translation(extent.x, extent.y)).concat(*deviceToPicture);
     pixman_transform_t transform;

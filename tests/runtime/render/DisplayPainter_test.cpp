@@ -212,5 +212,20 @@ TEST_F(Scene, TurnedCardIsATrueTrapezoid) {
     EXPECT_EQ(at(int(tr.x) + 2, 50), WHITE);
 }
 
+// Close to the viewer a card projects far beyond the screen; it still paints what is visible.
+TEST_F(Scene, CardNearlyAtTheViewerPaintsOnlyTheScreen) {
+    auto card = Sprite::create();
+    card->addChild(rect(-40, -40, 80, 80, 0x000000));
+    card->setX(50);
+    card->setY(50);
+    stage->addChild(card);
+    const double focal = PerspectiveProjection{}.focalLength(100);
+    card->setZ(-focal * (1 - 1.0 / 100000));  // 100000 times nearer: 8 million pixels across
+    ASSERT_GT(card->getBounds(nullptr).width, 1e6);
+    draw();
+    EXPECT_EQ(at(50, 50), 0xFF000000u);
+    EXPECT_EQ(at(0, 99), 0xFF000000u);
+}
+
 }  // namespace
 }  // namespace rt
