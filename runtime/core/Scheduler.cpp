@@ -113,8 +113,11 @@ struct Delay::State : DomainBound {
     std::function<void()> fn;
     std::shared_ptr<Scheduler::Task> task;
     void cancelForUnload() override {
-        Scheduler::instance().cancel(task);
         fn = nullptr;
+        // With its handle dropped, the task's callable holds the last reference to this state:
+        // cancelling it destroys the state, so nothing of the state may be touched afterwards.
+        std::shared_ptr<Scheduler::Task> pending = std::move(task);
+        Scheduler::instance().cancel(pending);
     }
 };
 
