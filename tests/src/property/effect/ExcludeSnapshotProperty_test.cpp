@@ -4,7 +4,12 @@
 
 #include <memory>
 
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "src/GlobalEventDispacher.h"
+#include "src/layout/GameInfo.h"
+#include "src/layout/GameInfo_internal.h"
+#include "src/utils/GameUtils.h"
 #include "tests/src/property/PropertyScene.h"
 
 namespace {
@@ -54,6 +59,23 @@ TEST_F(ExcludeSnapshot, RemovedPropertyHidesNothing) {
     PropertyManager::addProperty(art, std::make_shared<ExcludeSnapshotProperty>(), "x");
     PropertyManager::removeProperty("x");
     EXPECT_TRUE(snapshot());
+}
+
+TEST_F(ExcludeSnapshot, ARealSnapshotLeavesTheObjectOutAndItStaysOnScreen) {
+    kit::GameInfo_internal::reset();
+    kit::DeviceFacts facts;
+    facts.osString = "Android";
+    facts.fullScreenWidth = 512;
+    facts.fullScreenHeight = 375;
+    kit::GameInfo::init(stage, 512, 375, false, facts);
+    auto shown = propertytest::box("shown", 200, 100, 40, 40);
+    stage->addChild(shown);
+    PropertyManager::addProperty(art, std::make_shared<ExcludeSnapshotProperty>());
+    auto picture = kit::GameUtils::getStageSnapshot()->bitmapData();
+    EXPECT_EQ(picture->getPixel32(120, 120), picture->getPixel32(10, 10)) << "the excluded object is drawn";
+    EXPECT_NE(picture->getPixel32(220, 120), picture->getPixel32(10, 10)) << "the other object is missing";
+    EXPECT_TRUE(art->visible());
+    kit::GameInfo_internal::reset();
 }
 
 }  // namespace
