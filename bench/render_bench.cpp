@@ -62,6 +62,13 @@ void BM_FullRedraw(benchmark::State& state) {
     }
 }
 
+// Every path painted afresh, nothing cached: what a full redraw costs without the raster cache.
+void BM_FullRedrawUncached(benchmark::State& state) {
+    Scene scene(int(state.range(0)), int(state.range(1)));
+    scene.renderer->setShortcuts(false);
+    for (auto _ : state) scene.renderer->render();
+}
+
 void BM_OneSmallObjectMoved(benchmark::State& state) {
     Scene scene(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
@@ -86,6 +93,7 @@ void BM_DesignStageSnapshot(benchmark::State& state) {
 
 #define SCREENS ->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FullRedraw) SCREENS;
+BENCHMARK(BM_FullRedrawUncached) SCREENS;
 BENCHMARK(BM_OneSmallObjectMoved) SCREENS;
 BENCHMARK(BM_NothingChanged) SCREENS;
 BENCHMARK(BM_DesignStageSnapshot) SCREENS;
