@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "runtime/content/SymbolDefinition.h"
+#include "runtime/content/SymbolPreview.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/render/PngFile.h"
 #include "src/MainLibrary.h"
 #include "src/SoundAssets.h"
 #include "src/UIAssets.h"
@@ -56,6 +58,34 @@ TEST(MainLibraryTest, LoadingScreenFillsTheDesignStageAndItsSpinnerTurnsAboutIts
         auto s = spinner->getBounds(spinner.get());
         EXPECT_NEAR(s.x + s.width / 2, 0, 2) << "frame " << frame;
         EXPECT_NEAR(s.y + s.height / 2, 0, 2) << "frame " << frame;
+    }
+}
+
+// Every shared picture draws something a child can see on most of its area, at each of its
+// frames but a clip's clear ones; the pictures are left in the build's output to look at.
+TEST(MainLibraryTest, EveryPictureIsVisible) {
+    struct Picture {
+        const char* name;
+        std::vector<std::string> frames;
+        double minCover;  // share of the bounds painted
+    };
+    const Picture table[] = {
+        {"UIAssets_LockImage_C", {""}, 0.5},          {"UIAssets_Loading_C", {"1", "10", "20"}, 0.3},
+        {"UIAssets_CircleTip_C", {""}, 0.5},          {"UIAssets_FingerTapTip_C", {"1", "20", "30"}, 0.3},
+        {"UIAssets_FlashEffect_C", {"1", "12"}, 0.2}, {"ModuleLoadingBG_C", {""}, 0.99},
+        {"ModuleLoading_C", {"1", "17"}, 0.15},
+    };
+    const auto& library = kit::MainLibrary::library();
+    for (const auto& p : table) {
+        for (const auto& frame : p.frames) {
+            auto picture = rt::previewSymbol(library, p.name, frame);
+            int painted = 0;
+            for (int y = 0; y < picture->height(); ++y)
+                for (int x = 0; x < picture->width(); ++x) painted += (picture->getPixel32(x, y) >> 24) > 0x20;
+            double inner = (picture->width() - 2.0 * rt::PREVIEW_MARGIN) * (picture->height() - 2.0 * rt::PREVIEW_MARGIN);
+            EXPECT_GE(painted / inner, p.minCover) << p.name << " frame " << frame;
+            rt::PngFile::write(*picture, std::string(TEST_OUT_DIR) + "/" + p.name + (frame.empty() ? "" : "_" + frame) + ".png");
+        }
     }
 }
 
