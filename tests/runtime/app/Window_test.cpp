@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -20,13 +22,16 @@ TEST(Window, OpensUploadsAndPresentsWithoutADisplay) {
 
 TEST(Window, AnUnknownDriverFallsBackToOffscreen) {
     const char* before = SDL_getenv("SDL_VIDEODRIVER");
-    const std::string saved = before ? before : "";
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     {
         Window w("test", 32, 32);
         EXPECT_EQ(w.driver(), "offscreen");
     }
-    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    if (saved)
+        setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
     SDL_ResetHints();
 }
 
