@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "src/SoundAssets.h"
 #include "src/property/core/ButtonProperty.h"
 #include "src/property/core/ClickSoundProperty.h"
 #include "src/property/core/ToggleButtonProperty.h"
@@ -86,6 +87,17 @@ TEST_F(Button, DisposedWhilePressedKeepsItsShrunkSize) {
     advance(350);
     EXPECT_EQ(plays("tap"), 0);
     expectSize(80, 40);
+}
+
+TEST_F(Button, WithoutASoundTheSharedClickSoundPlays) {
+    auto shared = kit::SoundAssets::getClickSound();
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(ButtonProperty().clickSound(), shared);
+    EXPECT_EQ(ToggleButtonProperty().clickSound(), shared);
+    EXPECT_EQ(ClickSoundProperty().clickSound(), shared);
+    PropertyManager::addProperty(button, std::make_shared<ButtonProperty>());
+    pointer.clickOn("button");
+    EXPECT_EQ(plays(shared->name()), 1);
 }
 
 // A toggle and a click sound on one object: where the release happens decides who reacts.
