@@ -6,6 +6,7 @@
 # testing this directory and lists subdirectories to be tested as well.
 subdirs("runtime")
 subdirs("src")
+subdirs("app")
 subdirs("tests")
 subdirs("tools")
 subdirs("bench")

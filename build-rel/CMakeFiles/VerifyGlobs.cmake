@@ -6,6 +6,8 @@ cmake_policy(SET CMP0009 NEW)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/bench/*.cpp")
 set(OLD_GLOB
   "/work/wt/content/bench/content_bench.cpp"
+  "/work/wt/content/bench/render_bench.cpp"
+  "/work/wt/content/bench/slide_bench.cpp"
   "/work/wt/content/bench/sound_recipe_bench.cpp"
   "/work/wt/content/bench/tween_bench.cpp"
   )
@@ -17,7 +19,11 @@ endif()
 # sources at tests/CMakeLists.txt:17 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/runtime/app/*.cpp")
 set(OLD_GLOB
+  "/work/wt/content/tests/runtime/app/GameApp_test.cpp"
   "/work/wt/content/tests/runtime/app/GameOptions_test.cpp"
+  "/work/wt/content/tests/runtime/app/HeadlessHarness_test.cpp"
+  "/work/wt/content/tests/runtime/app/MainLoop_test.cpp"
+  "/work/wt/content/tests/runtime/app/SdlPointerBridge_test.cpp"
   "/work/wt/content/tests/runtime/app/Window_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
@@ -32,6 +38,7 @@ set(OLD_GLOB
   "/work/wt/content/tests/runtime/content/LibraryCheck_test.cpp"
   "/work/wt/content/tests/runtime/content/SvgPathParser_test.cpp"
   "/work/wt/content/tests/runtime/content/SymbolLibrary_test.cpp"
+  "/work/wt/content/tests/runtime/content/SymbolPreview_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -65,6 +72,17 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/runtime/input/*.cpp")
+set(OLD_GLOB
+  "/work/wt/content/tests/runtime/input/Drag_test.cpp"
+  "/work/wt/content/tests/runtime/input/PointerInput_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:17 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/runtime/media/*.cpp")
 set(OLD_GLOB
   "/work/wt/content/tests/runtime/media/SdlSoundBackend_test.cpp"
@@ -82,7 +100,12 @@ endif()
 # sources at tests/CMakeLists.txt:17 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/runtime/render/*.cpp")
 set(OLD_GLOB
+  "/work/wt/content/tests/runtime/render/BitmapDataDraw_test.cpp"
   "/work/wt/content/tests/runtime/render/DamageRegion_test.cpp"
+  "/work/wt/content/tests/runtime/render/DisplayPainter_test.cpp"
+  "/work/wt/content/tests/runtime/render/PngFile_test.cpp"
+  "/work/wt/content/tests/runtime/render/ShapeRasterCache_test.cpp"
+  "/work/wt/content/tests/runtime/render/StageRenderer_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -181,6 +204,19 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/src/game/uistack/*.cpp")
+set(OLD_GLOB
+  "/work/wt/content/tests/src/game/uistack/PushUIBase_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/PushUIBySliding_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/SlideRendering_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/UIStackBase_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:17 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/src/layout/*.cpp")
 set(OLD_GLOB
   "/work/wt/content/tests/src/layout/AppDescriptorFields_test.cpp"
@@ -204,16 +240,28 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
 endif()
 
 # sources at tests/CMakeLists.txt:17 (file)
-file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/src/utils/*.cpp")
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/src/property/*.cpp")
 set(OLD_GLOB
-  "/work/wt/content/tests/src/utils/CallLater_test.cpp"
+  "/work/wt/content/tests/src/property/PropertyEvents_test.cpp"
+  "/work/wt/content/tests/src/property/PropertyManager_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
   file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
 endif()
 
-# art at cmake/ContentFile.cmake:18 (file)
+# sources at tests/CMakeLists.txt:17 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/content/tests/src/utils/*.cpp")
+set(OLD_GLOB
+  "/work/wt/content/tests/src/utils/CallLater_test.cpp"
+  "/work/wt/content/tests/src/utils/GameUtils_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# art at cmake/ContentFile.cmake:21 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/build-rel/tests/fixtures/Bench_200_art/*")
 set(OLD_GLOB
   "/work/wt/content/build-rel/tests/fixtures/Bench_200_art/library.json"
@@ -226,7 +274,11 @@ endif()
 # RUNTIME_SOURCES at runtime/CMakeLists.txt:2 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/runtime/*.cpp")
 set(OLD_GLOB
+  "/work/wt/content/runtime/app/GameApp.cpp"
   "/work/wt/content/runtime/app/GameOptions.cpp"
+  "/work/wt/content/runtime/app/HeadlessHarness.cpp"
+  "/work/wt/content/runtime/app/MainLoop.cpp"
+  "/work/wt/content/runtime/app/SdlPointerBridge.cpp"
   "/work/wt/content/runtime/app/Window.cpp"
   "/work/wt/content/runtime/content/ArtFolder.cpp"
   "/work/wt/content/runtime/content/ContentError.cpp"
@@ -244,6 +296,7 @@ set(OLD_GLOB
   "/work/wt/content/runtime/content/SymbolDefinition.cpp"
   "/work/wt/content/runtime/content/SymbolFactory.cpp"
   "/work/wt/content/runtime/content/SymbolLibrary.cpp"
+  "/work/wt/content/runtime/content/SymbolPreview.cpp"
   "/work/wt/content/runtime/content/TextPicture.cpp"
   "/work/wt/content/runtime/core/Amf3.cpp"
   "/work/wt/content/runtime/core/Domain.cpp"
@@ -264,6 +317,9 @@ set(OLD_GLOB
   "/work/wt/content/runtime/display/Sprite.cpp"
   "/work/wt/content/runtime/display/Stage.cpp"
   "/work/wt/content/runtime/input/Drag.cpp"
+  "/work/wt/content/runtime/input/PointerDriver.cpp"
+  "/work/wt/content/runtime/input/PointerInput.cpp"
+  "/work/wt/content/runtime/input/PointerTarget.cpp"
   "/work/wt/content/runtime/media/MixerDevice.cpp"
   "/work/wt/content/runtime/media/RecordingSoundBackend.cpp"
   "/work/wt/content/runtime/media/SdlSoundBackend.cpp"
@@ -273,7 +329,15 @@ set(OLD_GLOB
   "/work/wt/content/runtime/media/SoundEffectManager.cpp"
   "/work/wt/content/runtime/media/SoundMixer.cpp"
   "/work/wt/content/runtime/media/SoundRecipe.cpp"
+  "/work/wt/content/runtime/render/BitmapDataDraw.cpp"
+  "/work/wt/content/runtime/render/ContentBoundsCache.cpp"
   "/work/wt/content/runtime/render/DamageRegion.cpp"
+  "/work/wt/content/runtime/render/DisplayPainter.cpp"
+  "/work/wt/content/runtime/render/GraphicsPainter.cpp"
+  "/work/wt/content/runtime/render/PngFile.cpp"
+  "/work/wt/content/runtime/render/ProjectiveWarp.cpp"
+  "/work/wt/content/runtime/render/ShapeRasterCache.cpp"
+  "/work/wt/content/runtime/render/StageRenderer.cpp"
   "/work/wt/content/runtime/system/AddressOpener.cpp"
   "/work/wt/content/runtime/system/AppDescriptor.cpp"
   "/work/wt/content/runtime/system/AtomicFile.cpp"
@@ -317,6 +381,9 @@ set(OLD_GLOB
   "/work/wt/content/src/api/UtilsAPI.cpp"
   "/work/wt/content/src/data/IO.cpp"
   "/work/wt/content/src/data/SOL.cpp"
+  "/work/wt/content/src/game/uistack/PushUIBase.cpp"
+  "/work/wt/content/src/game/uistack/PushUIBySliding.cpp"
+  "/work/wt/content/src/game/uistack/UIStackBase.cpp"
   "/work/wt/content/src/layout/AppDescriptorFields.cpp"
   "/work/wt/content/src/layout/DeviceMetrics.cpp"
   "/work/wt/content/src/layout/GameInfo.cpp"
@@ -324,7 +391,11 @@ set(OLD_GLOB
   "/work/wt/content/src/manager/CallbackRegistry.cpp"
   "/work/wt/content/src/manager/EnterFrameManager.cpp"
   "/work/wt/content/src/manager/TimerManager.cpp"
+  "/work/wt/content/src/property/PropertyManager.cpp"
+  "/work/wt/content/src/property/inner/PropertyBase.cpp"
   "/work/wt/content/src/utils/CallLater.cpp"
+  "/work/wt/content/src/utils/GameUtils.cpp"
+  "/work/wt/content/src/utils/ResClass.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -334,12 +405,17 @@ endif()
 # TEST_SOURCES at tests/CMakeLists.txt:6 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/*_test.cpp")
 set(OLD_GLOB
+  "/work/wt/content/tests/runtime/app/GameApp_test.cpp"
   "/work/wt/content/tests/runtime/app/GameOptions_test.cpp"
+  "/work/wt/content/tests/runtime/app/HeadlessHarness_test.cpp"
+  "/work/wt/content/tests/runtime/app/MainLoop_test.cpp"
+  "/work/wt/content/tests/runtime/app/SdlPointerBridge_test.cpp"
   "/work/wt/content/tests/runtime/app/Window_test.cpp"
   "/work/wt/content/tests/runtime/content/ContentLoader_test.cpp"
   "/work/wt/content/tests/runtime/content/LibraryCheck_test.cpp"
   "/work/wt/content/tests/runtime/content/SvgPathParser_test.cpp"
   "/work/wt/content/tests/runtime/content/SymbolLibrary_test.cpp"
+  "/work/wt/content/tests/runtime/content/SymbolPreview_test.cpp"
   "/work/wt/content/tests/runtime/core/Amf3_test.cpp"
   "/work/wt/content/tests/runtime/core/EventDispatcher_test.cpp"
   "/work/wt/content/tests/runtime/display/BitmapData_test.cpp"
@@ -348,13 +424,20 @@ set(OLD_GLOB
   "/work/wt/content/tests/runtime/display/ImageCodec_test.cpp"
   "/work/wt/content/tests/runtime/display/MovieClip_test.cpp"
   "/work/wt/content/tests/runtime/display/StageNotices_test.cpp"
+  "/work/wt/content/tests/runtime/input/Drag_test.cpp"
+  "/work/wt/content/tests/runtime/input/PointerInput_test.cpp"
   "/work/wt/content/tests/runtime/media/SdlSoundBackend_test.cpp"
   "/work/wt/content/tests/runtime/media/SoundChannel_test.cpp"
   "/work/wt/content/tests/runtime/media/SoundDecoder_test.cpp"
   "/work/wt/content/tests/runtime/media/SoundEffectManager_test.cpp"
   "/work/wt/content/tests/runtime/media/SoundMixer_test.cpp"
   "/work/wt/content/tests/runtime/media/SoundRecipe_test.cpp"
+  "/work/wt/content/tests/runtime/render/BitmapDataDraw_test.cpp"
   "/work/wt/content/tests/runtime/render/DamageRegion_test.cpp"
+  "/work/wt/content/tests/runtime/render/DisplayPainter_test.cpp"
+  "/work/wt/content/tests/runtime/render/PngFile_test.cpp"
+  "/work/wt/content/tests/runtime/render/ShapeRasterCache_test.cpp"
+  "/work/wt/content/tests/runtime/render/StageRenderer_test.cpp"
   "/work/wt/content/tests/runtime/system/AddressOpener_test.cpp"
   "/work/wt/content/tests/runtime/system/AppDescriptor_test.cpp"
   "/work/wt/content/tests/runtime/system/Capabilities_test.cpp"
@@ -383,19 +466,38 @@ set(OLD_GLOB
   "/work/wt/content/tests/src/api/MessageFamilies_test.cpp"
   "/work/wt/content/tests/src/data/IO_test.cpp"
   "/work/wt/content/tests/src/data/SOL_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/PushUIBase_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/PushUIBySliding_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/SlideRendering_test.cpp"
+  "/work/wt/content/tests/src/game/uistack/UIStackBase_test.cpp"
   "/work/wt/content/tests/src/layout/AppDescriptorFields_test.cpp"
   "/work/wt/content/tests/src/layout/DeviceMetrics_test.cpp"
   "/work/wt/content/tests/src/layout/GameInfo_test.cpp"
   "/work/wt/content/tests/src/layout/LayoutUtils_test.cpp"
   "/work/wt/content/tests/src/manager/CallbackRegistries_test.cpp"
+  "/work/wt/content/tests/src/property/PropertyEvents_test.cpp"
+  "/work/wt/content/tests/src/property/PropertyManager_test.cpp"
   "/work/wt/content/tests/src/utils/CallLater_test.cpp"
+  "/work/wt/content/tests/src/utils/GameUtils_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
   file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
 endif()
 
-# code at cmake/ContentFile.cmake:56 (file)
+# art at cmake/ContentFile.cmake:21 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/broken_art/*")
+set(OLD_GLOB
+  "/work/wt/content/tests/fixtures/broken_art/cat.png"
+  "/work/wt/content/tests/fixtures/broken_art/expected.txt"
+  "/work/wt/content/tests/fixtures/broken_art/library.json"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# code at cmake/ContentFile.cmake:75 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/content/Bench_200/*.cpp")
 set(OLD_GLOB
   "/work/wt/content/tests/fixtures/content/Bench_200/BenchRoot.cpp"
@@ -405,7 +507,17 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
 endif()
 
-# code at cmake/ContentFile.cmake:56 (file)
+# code at cmake/ContentFile.cmake:75 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/content/BrokenArt/*.cpp")
+set(OLD_GLOB
+  "/work/wt/content/tests/fixtures/content/BrokenArt/BrokenArtRoot.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# code at cmake/ContentFile.cmake:75 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/content/Fixture_001/*.cpp")
 set(OLD_GLOB
   "/work/wt/content/tests/fixtures/content/Fixture_001/FixtureRoot.cpp"
@@ -415,10 +527,20 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
 endif()
 
-# art at cmake/ContentFile.cmake:18 (file)
+# art at cmake/ContentFile.cmake:21 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/content/Fixture_001/art/*")
 set(OLD_GLOB
   "/work/wt/content/tests/fixtures/content/Fixture_001/art/library.json"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/wt/content/build-rel/CMakeFiles/cmake.verify_globs")
+endif()
+
+# code at cmake/ContentFile.cmake:63 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/content/tests/fixtures/kit/*.cpp")
+set(OLD_GLOB
+  "/work/wt/content/tests/fixtures/kit/FixtureKit.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

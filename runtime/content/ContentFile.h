@@ -38,12 +38,8 @@ public:
     // Called by the entry: opens the file's symbol library from its art.
     SymbolLibrary& openLibrary(const EmbeddedArt& art);
 
-    const std::string& name() const { return name_; }
-    const std::string& path() const { return path_; }
-    Domain& domain() { return *domain_; }
     // Cancels the domain now; releases `root` at the next turn and unmaps the code after a frame.
     void unload(std::shared_ptr<DisplayObject> root);
-    bool mapped() const { return handle_ != nullptr; }
     // Whether a file at this path is loaded and not unloaded.
     static bool loaded(const std::string& path);
     // Whether a file at this path has been unloaded and is not yet unmapped.

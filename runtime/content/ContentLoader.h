@@ -37,7 +37,6 @@ public:
     void unload();
 
     std::shared_ptr<DisplayObject> content() const { return content_; }
-    const std::string& address() const { return address_; }
 
 private:
     // How long a load waits for an earlier unload of the same file to finish.

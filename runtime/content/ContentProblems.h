@@ -14,7 +14,6 @@ public:
     void add(std::string symbol, std::string where, std::string message) {
         list_.push_back({file_, std::move(symbol), std::move(where), std::move(message)});
     }
-    const std::string& file() const { return file_; }
     const std::vector<ContentProblem>& list() const { return list_; }
     bool empty() const { return list_.empty(); }
     // Throws ContentError with every problem when there is any.
