@@ -41,7 +41,8 @@ std::shared_ptr<const Sound> renderSound(const SymbolDefinition& s, const Embedd
         const EmbeddedFile* f = art.find(s.file);
         return Sound::fromBytes(s.name, {f->begin, f->size()});
     } catch (const SoundError& e) {
-        problems.add(s.name, s.pointer + (s.recipe.empty() ? "/file" : "/recipe"), e.what());
+        if (!e.problem().empty()) problems.add(s.name, s.pointer + "/recipe" + e.pointer(), e.problem());
+        else problems.add(s.name, s.pointer + (s.recipe.empty() ? "/file" : "/recipe"), e.what());
         return nullptr;
     }
 }

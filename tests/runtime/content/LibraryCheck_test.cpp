@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"broken sound", doc(R"({"name": "S", "kind": "sound", "file": "noise.wav"})"), "S", "/symbols/0/file",
                 "sound 'S'"},
         BadCase{"bad recipe", doc(R"({"name": "S", "kind": "sound", "recipe": {"waveform": "bell", "notes": []}})"), "S",
-                "/symbols/0/recipe", "waveform"},
+                "/symbols/0/recipe/waveform", "bell"},
         BadCase{"sound of nothing", doc(R"({"name": "S", "kind": "sound"})"), "S", "/symbols/0",
                 "either a \"file\""}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
