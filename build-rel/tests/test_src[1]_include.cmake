@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/content/build-rel/tests/test_src[1]_tests.cmake")
-  include("/work/wt/content/build-rel/tests/test_src[1]_tests.cmake")
-else()
-  add_test(test_src_NOT_BUILT test_src_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/content/build-rel/tests/test_src_manager[1]_tests.cmake")
-  include("/work/wt/content/build-rel/tests/test_src_manager[1]_tests.cmake")
-else()
-  add_test(test_src_manager_NOT_BUILT test_src_manager_NOT_BUILT)
-endif()
