@@ -24,8 +24,8 @@ class PropertyManager {
 public:
     PropertyManager() = delete;
 
-    // Throws std::invalid_argument "The target ui should not be null!" without a display object
-    // (and likewise without a property); nothing is registered then. An error of the property's
+    // Throws std::invalid_argument "The target ui should not be null!" without a display object,
+    // "The property should not be null!" without a property; nothing is registered then. An error of the property's
     // init reaches the caller, and the property stays registered. The last argument is accepted
     // for the callers that pass it; it changes nothing.
     static void addProperty(std::shared_ptr<rt::InteractiveObject> ui, std::shared_ptr<PropertyBase> property,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProbeProperty.h"
+#include "runtime/core/Domain.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -51,13 +52,21 @@ TEST_F(Registry, IdsGivenOrMade) {
     EXPECT_EQ(PropertyManager::getProperty("nobody"), nullptr);
 }
 
-TEST_F(Registry, NoDisplayObjectIsRefused) {
+TEST_F(Registry, MissingPartsAreRefusedAndNothingIsRegistered) {
+    struct Case {
+        std::shared_ptr<rt::Sprite> ui;
+        std::shared_ptr<ProbeProperty> property;
+        const char* message;
+    };
     auto p = probe("p");
-    try {
-        PropertyManager::addProperty(nullptr, p, "x");
-        FAIL() << "no error";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "The target ui should not be null!");
+    for (const auto& c : {Case{nullptr, p, "The target ui should not be null!"},
+                          Case{a, nullptr, "The property should not be null!"}}) {
+        try {
+            PropertyManager::addProperty(c.ui, c.property, "x");
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
     }
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(PropertyManager::getProperty("x"), nullptr);
@@ -224,6 +233,23 @@ TEST_F(Lifetime, DroppingTheObjectTakesItsPropertiesWithoutDispose) {
     EXPECT_EQ(log, std::vector<std::string>{"p:init"});
     EXPECT_EQ(PropertyManager::getProperty("x"), nullptr);
     EXPECT_EQ(PropertyManager::size(), 0u);
+}
+
+TEST_F(Lifetime, UnloadingTheCodeThatAttachedItReleasesIt) {
+    std::weak_ptr<ProbeProperty> watch;
+    {
+        rt::Domain level("level");
+        {
+            rt::Domain::Scope inside(level);
+            auto p = probe("p");
+            watch = p;
+            PropertyManager::addProperty(a, p, "x");
+        }
+        level.unload();
+        EXPECT_TRUE(watch.expired()) << "a property of unloaded code must not outlive it";
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"p:init"});
+    EXPECT_EQ(PropertyManager::getProperty("x"), nullptr);
 }
 
 TEST_F(Lifetime, RemovalLetsGoOfTheProperty) {
