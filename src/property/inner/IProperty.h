@@ -1,6 +1,8 @@
 #pragma once
 // A behaviour given to one interactive display object. Every event the property dispatches while
 // attached is heard first by that object (as a clone), then by the property's own listeners.
+// Dispatch through this interface or the property's own type: the runtime's dispatchEvent is not
+// virtual, so a call through a plain rt::EventDispatcher reference would skip the object.
 #include <memory>
 
 #include "runtime/core/EventDispatcher.h"
