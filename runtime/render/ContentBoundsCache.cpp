@@ -14,20 +14,19 @@ Rectangle ContentBoundsCache::of(const DisplayObject& object) {
     const Graphics* g = drawingOf(object);
     if (!g) return dynamic_cast<const DisplayObjectContainer*>(&object) ? Rectangle{} : object.getBounds(&object);
 
-    auto owner = object.weak_from_this();
+    auto life = object.lifeToken();
     auto it = entries_.find(&object);
-    if (it != entries_.end() && it->second.version == g->version() && !it->second.owner.owner_before(owner) &&
-        !owner.owner_before(it->second.owner) && !owner.expired())
+    if (it != entries_.end() && it->second.version == g->version() && !it->second.life.owner_before(life) &&
+        !life.owner_before(it->second.life))
         return it->second.bounds;
     Rectangle bounds = g->bounds(true);
-    if (owner.expired()) return bounds;  // not shared-owned: nothing tells a later object at this address apart
-    entries_[&object] = {owner, g->version(), bounds};
+    entries_[&object] = {life, g->version(), bounds};
     if (entries_.size() >= pruneAt_) prune();
     return bounds;
 }
 
 void ContentBoundsCache::prune() {
-    std::erase_if(entries_, [](const auto& e) { return e.second.owner.expired(); });
+    std::erase_if(entries_, [](const auto& e) { return e.second.life.expired(); });
     pruneAt_ = std::max<std::size_t>(256, entries_.size() * 2);
 }
 

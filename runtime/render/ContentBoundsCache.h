@@ -17,7 +17,10 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const EventDispatcher> owner;  // tells a live entry from one of a dead object at the same address
+        // Tells a live entry from one of a dead object at the same address. The object's life token,
+        // not the object's own control block: that one may have been made by a content file's code
+        // and must not be released after the file is unmapped.
+        std::weak_ptr<void> life;
         std::uint64_t version;
         Rectangle bounds;
     };
