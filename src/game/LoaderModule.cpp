@@ -1,0 +1,152 @@
+#include "src/game/LoaderModule.h"
+
+#include <functional>
+#include <utility>
+
+#include "runtime/display/MovieClip.h"
+#include "src/MainLibrary.h"
+#include "src/api/UtilsAPI.h"
+#include "src/layout/GameInfo.h"
+#include "src/layout/LayoutUtils.h"
+
+namespace kit {
+
+namespace {
+
+// One loading screen for all holders, made on first use and moved into whichever shows it. It
+// belongs to the program and lives for the run.
+struct LoadingScreen {
+    std::shared_ptr<rt::DisplayObject> background;
+    std::shared_ptr<rt::MovieClip> spinner;
+};
+
+LoadingScreen& loadingScreen() {
+    static auto* screen = new LoadingScreen();
+    return *screen;
+}
+
+std::shared_ptr<rt::DisplayObject> makeBackground() {
+    auto bg = MainLibrary::library().create(LoaderModule::LOADING_BACKGROUND_SYMBOL);
+    bg->setWidth(GameInfo::stageOriginalWidth());
+    bg->setHeight(GameInfo::stageOriginalHeight());
+    return bg;
+}
+
+std::shared_ptr<rt::MovieClip> makeSpinner() {
+    auto spinner = MainLibrary::library().createMovieClip(LoaderModule::LOADING_SPINNER_SYMBOL);
+    double points = LoaderModule::SPINNER_POINTS * GameInfo::dpiScaleFactor() *
+                    (GameInfo::isPad() ? LoaderModule::PAD_SPINNER_SCALE : 1);
+    LayoutUtils::adjustWidthTo(*spinner, LayoutUtils::screenWidthToFlashWidth(points));
+    spinner->setX(GameInfo::stageOriginalWidth() / 2);
+    spinner->setY(GameInfo::stageOriginalHeight() / 2);
+    return spinner;
+}
+
+// Content code may throw while it is taken away; the holder goes on releasing it regardless.
+void swallow(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+LoaderModule::LoaderModule(std::string swfName) : _swfName(std::move(swfName)) {
+    addEventListener(rt::Event::ADDED_TO_STAGE, this, &LoaderModule::onAddedToStage);
+}
+
+void LoaderModule::onAddedToStage(rt::Event&) { init(); }
+
+void LoaderModule::init() {
+    showLoadingScreen();
+    std::weak_ptr<LoaderModule> weak = self<LoaderModule>();
+    loadDelay_ = rt::setTimeout(
+        [weak] {
+            if (auto holder = weak.lock()) holder->load();
+        },
+        LOAD_DELAY_MS);
+}
+
+void LoaderModule::showLoadingScreen() {
+    auto& screen = loadingScreen();
+    if (!screen.background) screen.background = makeBackground();
+    addChild(screen.background);
+    if (!screen.spinner) screen.spinner = makeSpinner();
+    addChild(screen.spinner);
+}
+
+void LoaderModule::hideLoadingScreen() {
+    auto& screen = loadingScreen();
+    for (const auto& part : {std::shared_ptr<rt::DisplayObject>(screen.spinner), screen.background})
+        if (part && part->parent().get() == this) removeChild(part);
+}
+
+void LoaderModule::load() {
+    loadDelay_ = {};
+    loader_ = std::make_shared<rt::ContentLoader>();
+    loader_->addEventListener(rt::Event::INIT, this, &LoaderModule::onLoaded);
+    loader_->addEventListener(rt::Event::IO_ERROR, this, &LoaderModule::onLoadFailed);
+    // On iOS code may only come from the program itself; elsewhere each file keeps its own.
+    auto domain = GameInfo::isiOS() ? rt::ContentLoader::ClassDomain::Program : rt::ContentLoader::ClassDomain::Child;
+    loader_->load(CONTENT_FOLDER + _swfName, domain);
+}
+
+void LoaderModule::onLoaded(rt::Event&) {
+    auto keep = loader_;  // the content's set-up may dispose this holder inside the report
+    stopListening();
+    auto root = std::dynamic_pointer_cast<GameModuleBase>(keep->content());
+    if (!root) {
+        // A root that is no module cannot be shown: treated as a file that failed to load.
+        keep->unload();
+        showLoadFailure();
+        return;
+    }
+    setContent(std::move(root));
+    hideLoadingScreen();
+}
+
+void LoaderModule::onLoadFailed(rt::Event&) {
+    auto keep = loader_;
+    stopListening();
+    showLoadFailure();
+}
+
+void LoaderModule::stopListening() {
+    loader_->removeEventListener(rt::Event::INIT, this, &LoaderModule::onLoaded);
+    loader_->removeEventListener(rt::Event::IO_ERROR, this, &LoaderModule::onLoadFailed);
+}
+
+void LoaderModule::showLoadFailure() { UtilsAPI::showInfo(LOAD_FAILED + _swfName, TOAST_MS); }
+
+void LoaderModule::setContent(std::shared_ptr<GameModuleBase> content) {
+    moduleStartTime = static_cast<std::int32_t>(rt::getTimer());
+    _swfContent = content;
+    addChild(std::move(content));
+}
+
+void LoaderModule::reset() {
+    dispose();
+    init();
+}
+
+void LoaderModule::dispose() {
+    auto content = std::exchange(_swfContent, nullptr);
+    if (content) release(content);
+    if (loader_) {
+        stopListening();
+        std::exchange(loader_, nullptr)->unload();
+    }
+    // A removal cut short by a throw is finished now that none of the file's code runs any more.
+    if (content && content->parent().get() == this) removeChild(content);
+    loadDelay_.cancel();
+}
+
+void LoaderModule::release(const std::shared_ptr<GameModuleBase>& content) {
+    swallow([&] {
+        if (content->parent().get() == this) removeChild(content);
+    });
+    swallow([&] { content->dispose(); });
+}
+
+}  // namespace kit

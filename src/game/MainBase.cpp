@@ -1,0 +1,170 @@
+#include "src/game/MainBase.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "src/game/GameEvent.h"
+#include "src/game/uistack/PushUIBySliding.h"
+
+namespace kit {
+
+namespace {
+
+// What the host hears from an entered level, in the order it subscribes.
+constexpr std::array<const char*, 6> LEVEL_EVENTS = {
+    GameEvent::LEVEL_START, GameEvent::LEVEL_GO_HOME, GameEvent::LEVEL_QUIT,
+    GameEvent::LEVEL_COMPLETE, GameEvent::LEVEL_RESET, GameEvent::NEXT_LEVEL,
+};
+constexpr std::array<const char*, 2> SMART_GAME_EVENTS = {GameEvent::SMART_GAME_START, GameEvent::SMART_GAME_EXIT};
+
+}  // namespace
+
+MainBase::MainBase() : GameModuleBase(std::nullopt) {}
+
+std::shared_ptr<IUIStack> MainBase::uiStack() {
+    if (!uiStack_) uiStack_ = std::make_shared<UIStackBase>(self<MainBase>());
+    return uiStack_;
+}
+
+void MainBase::addLevel(std::shared_ptr<LevelModule> level) {
+    if (getLevel(level->levelID())) throw std::logic_error(DUPLICATE_LEVEL + level->levelID());
+    level->_mainBase = self<MainBase>();
+    levels.push_back(std::move(level));
+}
+
+std::shared_ptr<LevelModule> MainBase::getLevel(const std::string& id) const {
+    auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l->levelID() == id; });
+    return it == levels.end() ? nullptr : *it;
+}
+
+void MainBase::enterLevel(const std::string& id) {
+    if (_currentLevel) throw std::logic_error(LEVEL_NOT_REMOVED + _currentLevel->levelID());
+    auto level = getLevel(id);
+    if (!level) throw std::logic_error(LEVEL_NOT_FOUND + id);
+    _currentLevel = level;
+    subscribe(*level);
+    uiStack()->push(createLevelPushUI(level));
+}
+
+std::shared_ptr<PushUIBase> MainBase::createLevelPushUI(std::shared_ptr<LevelModule> level) {
+    return PushUIBySliding::create(std::move(level), false);
+}
+
+void MainBase::exitLevel() {
+    if (_currentLevel) pop(1, later(&MainBase::disposeCurrentLevel));
+}
+
+bool MainBase::isLastLevel() const {
+    if (!_currentLevel) return levels.empty();
+    return !levels.empty() && levels.back() == _currentLevel;
+}
+
+void MainBase::nextLevel() {
+    if (_currentSmartGame) throw std::logic_error(NO_NEXT_LEVEL_IN_SMART_GAME);
+    if (!_currentLevel) throw std::logic_error(NEXT_LEVEL_NEEDS_LEVEL);
+    auto it = std::find(levels.begin(), levels.end(), _currentLevel);
+    if (it == levels.end() || std::next(it) == levels.end()) return;
+    preLevel = std::exchange(_currentLevel, nullptr);
+    enterLevel((*std::next(it))->levelID());
+}
+
+void MainBase::subscribe(LevelModule& level) {
+    for (const char* type : LEVEL_EVENTS) level.addEventListener(type, this, &MainBase::onLevelEvent);
+}
+
+void MainBase::unsubscribe(LevelModule& level) {
+    for (const char* type : LEVEL_EVENTS) level.removeEventListener(type, this, &MainBase::onLevelEvent);
+}
+
+void MainBase::onLevelEvent(rt::Event& e) {
+    const std::string& type = e.type();
+    if (type == GameEvent::LEVEL_START) {
+        onLevelStart();
+    } else if (type == GameEvent::LEVEL_QUIT || type == GameEvent::LEVEL_COMPLETE) {
+        exitLevel();
+    } else if (type == GameEvent::LEVEL_GO_HOME) {
+        pop(2, later(&MainBase::disposeCurrentLevel));
+    } else if (type == GameEvent::LEVEL_RESET) {
+        if (_currentLevel) _currentLevel->reset();
+    } else if (type == GameEvent::NEXT_LEVEL) {
+        nextLevel();
+    }
+}
+
+// The level left for this one is covered now and goes: its page leaves the stack's list (it
+// stays in the root container, under the new level) and its file is unloaded.
+void MainBase::onLevelStart() {
+    if (!preLevel) return;
+    auto stack = uiStack();
+    stack->splice(stack->length() - 2, 1);
+    auto finished = std::exchange(preLevel, nullptr);
+    unsubscribe(*finished);
+    finished->dispose();
+}
+
+void MainBase::disposeCurrentLevel() {
+    if (!_currentLevel) return;
+    unsubscribe(*_currentLevel);
+    _currentLevel->dispose();
+    _currentLevel.reset();
+}
+
+void MainBase::addSmartGame(std::shared_ptr<SmartGameModule> game) {
+    if (smartGames.count(game->gameID())) throw std::logic_error(DUPLICATE_SMART_GAME + game->gameID());
+    game->_mainBase = self<MainBase>();
+    smartGames[game->gameID()] = std::move(game);
+}
+
+std::shared_ptr<SmartGameModule> MainBase::getSmartGame(const std::string& id) const {
+    auto it = smartGames.find(id);
+    return it == smartGames.end() ? nullptr : it->second;
+}
+
+void MainBase::enterSmartGame(const std::string& id) {
+    if (_currentSmartGame) throw std::logic_error(SMART_GAME_NOT_REMOVED + _currentSmartGame->gameID());
+    auto game = getSmartGame(id);
+    if (!game) throw std::logic_error(SMART_GAME_NOT_FOUND + id);
+    _currentSmartGame = game;
+    for (const char* type : SMART_GAME_EVENTS) game->addEventListener(type, this, &MainBase::onSmartGameEvent);
+    uiStack()->push(createSmartGamePushUI(game));
+}
+
+std::shared_ptr<PushUIBase> MainBase::createSmartGamePushUI(std::shared_ptr<SmartGameModule> game) {
+    return PushUIBySliding::create(std::move(game), false);
+}
+
+// "ge_smartGameStart" needs nothing of the host.
+void MainBase::onSmartGameEvent(rt::Event& e) {
+    if (e.type() == GameEvent::SMART_GAME_EXIT) exitSmartGame();
+}
+
+void MainBase::exitSmartGame() {
+    if (_currentSmartGame) pop(1, later(&MainBase::disposeSmartGame));
+}
+
+void MainBase::disposeSmartGame() {
+    if (!_currentSmartGame) return;
+    for (const char* type : SMART_GAME_EVENTS)
+        _currentSmartGame->removeEventListener(type, this, &MainBase::onSmartGameEvent);
+    _currentSmartGame->dispose();
+    _currentSmartGame.reset();
+}
+
+void MainBase::push(std::shared_ptr<rt::DisplayObject> ui, bool toBitmap, PushUIBase::Callback callback) {
+    uiStack()->push(PushUIBySliding::create(std::move(ui), toBitmap), std::move(callback));
+}
+
+std::shared_ptr<PushUIBase> MainBase::pop(int count, PushUIBase::Callback callback) {
+    return uiStack()->pop(count, std::move(callback));
+}
+
+PushUIBase::Callback MainBase::later(void (MainBase::*step)()) {
+    std::weak_ptr<MainBase> weak = self<MainBase>();
+    return [weak, step] {
+        if (auto host = weak.lock()) (host.get()->*step)();
+    };
+}
+
+}  // namespace kit

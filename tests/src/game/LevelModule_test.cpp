@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModuleHostFixture.h"
+#include "runtime/display/MovieClip.h"
+#include "src/game/GameEvent.h"
+
+namespace {
+
+class LevelModuleTest : public ModuleHostFixture {
+protected:
+    // A third level whose file is `file`.
+    std::shared_ptr<kit::LevelModule> enterThird(const std::string& file) {
+        host->addLevel(std::make_shared<kit::LevelModule>("level3", file));
+        host->enterLevel("level3");
+        return host->currentLevel();
+    }
+};
+
+TEST_F(LevelModuleTest, LoadingScreenIsUpInsideThePushAndGivesWayToTheContent) {
+    int starts = 0;
+    host->getLevel("level1")->addEventListener(kit::GameEvent::LEVEL_START, [&](rt::Event&) { ++starts; });
+    host->enterLevel("level1");
+    auto holder = host->currentLevel();
+    ASSERT_EQ(holder->numChildren(), 2);
+    auto background = holder->getChildAt(0);
+    auto spinner = std::dynamic_pointer_cast<rt::MovieClip>(holder->getChildAt(1));
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_DOUBLE_EQ(background->width(), 512);
+    EXPECT_DOUBLE_EQ(background->height(), 375);
+    EXPECT_DOUBLE_EQ(spinner->x(), 256);
+    EXPECT_DOUBLE_EQ(spinner->y(), 187.5);
+
+    wait(kit::LoaderModule::LOAD_DELAY_MS - 1);
+    EXPECT_EQ(record(LEVEL_A).made, 0);
+    wait(1);
+    nextTurn();
+    ASSERT_NE(holder->content(), nullptr);
+    EXPECT_EQ(holder->content()->moduleID(), LEVEL_A);
+    EXPECT_EQ(record(LEVEL_A).arrivals, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(holder->numChildren(), 1);
+    EXPECT_EQ(holder->getChildAt(0), holder->content());
+
+    // A second holder shows the same loading screen.
+    host->exitLevel();
+    finishSlides();
+    host->enterLevel("level2");
+    EXPECT_EQ(host->currentLevel()->getChildAt(0), background);
+    EXPECT_EQ(host->currentLevel()->getChildAt(1), spinner);
+}
+
+struct Unshowable {
+    const char* file;
+    const char* why;
+};
+
+class UnshowableFileTest : public LevelModuleTest, public ::testing::WithParamInterface<Unshowable> {};
+
+TEST_P(UnshowableFileTest, GetsOneToastAndTheLoadingScreenStays) {
+    const char* file = GetParam().file;
+    auto holder = enterThird(file);
+    int starts = 0;
+    holder->addEventListener(kit::GameEvent::LEVEL_START, [&](rt::Event&) { ++starts; });
+    arrive();
+    finishSlides();
+    wait(5000);
+    EXPECT_EQ(toasts(), std::vector<std::string>{std::string("模块加载失败：") + file});
+    EXPECT_EQ(holder->content(), nullptr);
+    EXPECT_EQ(holder->numChildren(), 2);
+    EXPECT_EQ(starts, 0);
+    closeTurns();
+    EXPECT_FALSE(mapped(file));
+    host->exitLevel();
+    finishSlides();
+    EXPECT_EQ(host->currentLevel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnshowableFileTest,
+                         ::testing::Values(Unshowable{"HostLevel_Missing", "no such file"},
+                                           Unshowable{"Fixture_001", "a root that is no module"}),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+// The holder itself takes the level off the stage on a reset and when the next level starts.
+TEST_F(LevelModuleTest, ALevelThatThrowsWhileItGoesIsUnloadedAllTheSame) {
+    struct Case {
+        const char* how;
+        const char* command;
+    };
+    for (const Case& c : {Case{"reset", levelfixture::RESET}, Case{"next level", levelfixture::NEXT}}) {
+        SCOPED_TRACE(c.how);
+        play("level1");
+        auto holder = host->getLevel("level1");
+        record(LEVEL_A) = levelfixture::Record();
+        record(LEVEL_A).throwOnLeave = true;
+        command(LEVEL_A, c.command);
+        arrive();
+        EXPECT_EQ(record(LEVEL_A).departures, 1);
+        EXPECT_EQ(record(LEVEL_A).disposes, 1);
+        record(LEVEL_A).throwOnLeave = false;
+        closeTurns();
+        EXPECT_EQ(holder->numChildren(), holder->content() ? 1 : 0);
+        EXPECT_NE(host->currentLevel()->content(), nullptr) << "the level after it has arrived";
+        host->exitLevel();
+        finishSlides();
+        closeTurns();
+        EXPECT_FALSE(mapped("HostLevel_A"));
+        EXPECT_FALSE(mapped("HostLevel_B"));
+    }
+}
+
+TEST_F(LevelModuleTest, DisposedBeforeItsFileArrivesNothingArrives) {
+    host->enterLevel("level1");
+    auto holder = host->currentLevel();
+    wait(500);
+    holder->dispose();
+    arrive();
+    EXPECT_EQ(record(LEVEL_A).made, 0);
+    EXPECT_EQ(holder->content(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "ModuleHostFixture.h"
+#include "src/game/GameEvent.h"
+#include "src/utils/GameUtils.h"
+
+namespace {
+
+using kit::LevelModule;
+using kit::SmartGameModule;
+
+void expectLogicError(const std::function<void()>& step, const std::string& message) {
+    try {
+        step();
+        ADD_FAILURE() << "expected \"" << message << "\"";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+}
+
+class MainBaseTest : public ModuleHostFixture {};
+
+TEST_F(MainBaseTest, MistakesThrowTheirMessageAndChangeNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TestHost&)> step;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"second level1", [](TestHost& h) { h.addLevel(std::make_shared<LevelModule>("level1", "Other")); },
+         "请勿添加相同关卡ID的关卡模块:level1"},
+        {"second smart game", [](TestHost& h) { h.addSmartGame(std::make_shared<SmartGameModule>(GAME, "Other")); },
+         std::string("请勿添加相同小游戏ID的小游戏模块:") + GAME},
+        {"unknown level", [](TestHost& h) { h.enterLevel("level9"); }, "无法找到关卡:level9"},
+        {"unknown smart game", [](TestHost& h) { h.enterSmartGame("MQ404"); }, "无法找到小游戏:MQ404"},
+        {"next without a level", [](TestHost& h) { h.nextLevel(); }, "必须在一个关卡内才能进入下一个关卡！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectLogicError([&] { c.step(*host); }, c.message);
+        EXPECT_EQ(host->uiStack()->length(), 1);
+        EXPECT_EQ(host->currentLevel(), nullptr);
+        EXPECT_EQ(host->currentSmartGame(), nullptr);
+    }
+    EXPECT_EQ(host->getLevel("level1")->swfName(), "HostLevel_A");
+    EXPECT_EQ(host->getSmartGame(GAME)->swfName(), "HostSmartGame");
+}
+
+TEST_F(MainBaseTest, EnteringWhileALevelIsCurrentThrowsAndTheStackStays) {
+    play("level1");
+    expectLogicError([&] { host->enterLevel("level2"); }, "当前关卡还未移除：level1");
+    EXPECT_EQ(host->uiStack()->length(), 2);
+    EXPECT_EQ(host->currentLevel(), host->getLevel("level1"));
+    EXPECT_EQ(record(LEVEL_B).made, 0);
+}
+
+TEST_F(MainBaseTest, LeavingTheLevelDisposesItAtTheEndOfTheSlideAndUnloadsItsFile) {
+    struct Case {
+        const char* how;
+        std::function<void(TestHost&)> leave;
+    };
+    const Case cases[] = {
+        {"exitLevel", [](TestHost& h) { h.exitLevel(); }},
+        {"quit", [](TestHost& h) { h.currentLevel()->quit(); }},
+        {"the level quits", [](TestHost&) { command(LEVEL_A, levelfixture::QUIT); }},
+        {"the level completes", [](TestHost&) { command(LEVEL_A, levelfixture::COMPLETE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        levelfixture::clearRecords();
+        play("level1");
+        auto holder = host->currentLevel();
+        c.leave(*host);
+        rt::Scheduler::instance().advanceFrames(12);
+        EXPECT_EQ(host->currentLevel(), holder) << "still current while it slides away";
+        EXPECT_NE(holder->content(), nullptr);
+        finishSlides();
+        EXPECT_EQ(host->currentLevel(), nullptr);
+        EXPECT_EQ(holder->content(), nullptr);
+        EXPECT_EQ(record(LEVEL_A).disposes, 1);
+        EXPECT_EQ(holder->listenerCount(kit::GameEvent::LEVEL_START), 0u);
+        EXPECT_EQ(host->uiStack()->length(), 1);
+        closeTurns();
+        EXPECT_FALSE(mapped("HostLevel_A"));
+        int ticks = record(LEVEL_A).ticks;
+        wait(1000);
+        EXPECT_EQ(record(LEVEL_A).ticks, ticks);
+    }
+}
+
+TEST_F(MainBaseTest, LeavingWithNothingCurrentDoesNothing) {
+    host->exitLevel();
+    host->exitSmartGame();
+    finishSlides();
+    EXPECT_EQ(host->uiStack()->length(), 1);
+    EXPECT_EQ(levelSelect->parent()->parent(), host);
+}
+
+TEST_F(MainBaseTest, TheLastLevelIsKnownAndHasNoNext) {
+    EXPECT_FALSE(host->isLastLevel()) << "levels registered, none current";
+    play("level1");
+    EXPECT_FALSE(host->isLastLevel());
+    host->exitLevel();
+    finishSlides();
+    play("level2");
+    EXPECT_TRUE(host->isLastLevel());
+    host->nextLevel();
+    EXPECT_EQ(host->currentLevel(), host->getLevel("level2"));
+    EXPECT_EQ(host->preLevel, nullptr);
+    EXPECT_EQ(host->uiStack()->length(), 2);
+    EXPECT_TRUE(TestHost().isLastLevel()) << "nothing registered";
+}
+
+// The moment the new level's start reaches the host, as seen by a listener before the host's.
+struct StartSeen {
+    bool oldLevelRan = false;
+    bool oldLevelOnStage = false;
+    int stackLength = 0;
+};
+
+TEST_F(MainBaseTest, NextLevelKeepsTheFinishedOneAliveUntilTheNewOneStarts) {
+    play("level1");
+    auto finished = host->getLevel("level1");
+    auto next = host->getLevel("level2");
+    StartSeen seen;
+    next->addEventListener(
+        kit::GameEvent::LEVEL_START,
+        [&](rt::Event&) {
+            seen.oldLevelOnStage = finished->content() && finished->content()->stage();
+            seen.stackLength = host->uiStack()->length();
+        },
+        rt::EventDispatcher::MAX_PRIORITY);
+
+    command(LEVEL_A, levelfixture::NEXT);
+    EXPECT_EQ(host->currentLevel(), next);
+    EXPECT_EQ(host->preLevel, finished);
+    finishSlides();
+    int frames = record(LEVEL_A).frames;
+    wait(200);
+    EXPECT_GT(record(LEVEL_A).frames, frames) << "the covered level still runs";
+    EXPECT_TRUE(mapped("HostLevel_A"));
+
+    wait(kit::LoaderModule::LOAD_DELAY_MS);
+    nextTurn();
+    EXPECT_TRUE(seen.oldLevelOnStage);
+    EXPECT_EQ(seen.stackLength, 3);
+    EXPECT_EQ(host->uiStack()->length(), 2) << "level select and the new level";
+    EXPECT_EQ(host->preLevel, nullptr);
+    EXPECT_EQ(finished->content(), nullptr);
+    EXPECT_EQ(record(LEVEL_A).disposes, 1);
+    EXPECT_EQ(finished->listenerCount(kit::GameEvent::NEXT_LEVEL), 0u);
+    closeTurns();
+    EXPECT_FALSE(mapped("HostLevel_A"));
+    EXPECT_TRUE(mapped("HostLevel_B"));
+
+    host->exitLevel();
+    finishSlides();
+    EXPECT_EQ(host->uiStack()->length(), 1);
+    EXPECT_TRUE(levelSelect->parent()->visible());
+}
+
+TEST_F(MainBaseTest, NoNextLevelDuringASmartGame) {
+    play("level1");
+    command(LEVEL_A, levelfixture::ASK_SMART_GAME);
+    expectLogicError([&] { host->nextLevel(); }, "在进行小游戏时不能进入下一关！");
+    EXPECT_EQ(host->currentLevel(), host->getLevel("level1"));
+    EXPECT_EQ(host->preLevel, nullptr);
+}
+
+TEST_F(MainBaseTest, ResetShowsTheLoadingScreenForASecondAndCountsFromTheFreshRoot) {
+    play("level1");
+    auto holder = host->currentLevel();
+    // Its life token: a weak pointer to the root itself would outlive the code of its control block.
+    std::weak_ptr<void> first = holder->content()->lifeToken();
+    int starts = 0;
+    holder->addEventListener(kit::GameEvent::LEVEL_START, [&](rt::Event&) { ++starts; });
+    wait(5000);
+
+    command(LEVEL_A, levelfixture::RESET);
+    EXPECT_EQ(holder->content(), nullptr);
+    EXPECT_EQ(record(LEVEL_A).departures, 1);
+    EXPECT_EQ(holder->numChildren(), 2) << "the loading background and spinner";
+    wait(kit::LoaderModule::LOAD_DELAY_MS - 1);
+    EXPECT_EQ(holder->content(), nullptr);
+    EXPECT_EQ(record(LEVEL_A).made, 1);
+    wait(1);
+    nextTurn();
+    ASSERT_NE(holder->content(), nullptr);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(record(LEVEL_A).made, 2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(holder->numChildren(), 1);
+
+    wait(61000);
+    command(LEVEL_A, levelfixture::COMPLETE);
+    ASSERT_EQ(tracked().size(), 1u);
+    EXPECT_EQ(tracked()[0], rt::record({{"id", LEVEL_A}, {"value", kit::GameUtils::formatTrackTime(61000)}}));
+    EXPECT_EQ(host->uiStack()->length(), 1) << "the page did not move on reset; complete pops it";
+}
+
+TEST_F(MainBaseTest, CompletionIsTrackedBeforeTheHoldersListenersHearIt) {
+    play("level1");
+    auto holder = host->currentLevel();
+    std::vector<std::string> order;
+    holder->addEventListener(
+        kit::GameEvent::LEVEL_COMPLETE,
+        [&](rt::Event& e) {
+            order.push_back("main flow, tracked " + std::to_string(tracked().size()));
+            e.stopImmediatePropagation();
+        },
+        rt::EventDispatcher::MAX_PRIORITY);
+    wait(2500);
+    command(LEVEL_A, levelfixture::COMPLETE);
+    EXPECT_EQ(order, std::vector<std::string>{"main flow, tracked 1"});
+    EXPECT_EQ(tracked(), std::vector<rt::Value>{rt::record({{"id", LEVEL_A}, {"value", "3s"}})});
+    finishSlides();
+    EXPECT_EQ(host->currentLevel(), holder) << "stopped before the host's handler";
+}
+
+TEST_F(MainBaseTest, GoingHomePopsTwoPagesAndDisposesTheLevel) {
+    auto start = rt::Sprite::create();
+    host->push(start);
+    finishSlides();
+    play("level1");
+    ASSERT_EQ(host->uiStack()->length(), 3);
+    host->currentLevel()->content()->dispatchEvent(kit::GameEvent(kit::GameEvent::LEVEL_GO_HOME));
+    finishSlides();
+    EXPECT_EQ(host->uiStack()->length(), 1);
+    EXPECT_EQ(host->currentLevel(), nullptr);
+    closeTurns();
+    EXPECT_FALSE(mapped("HostLevel_A"));
+}
+
+}  // namespace
