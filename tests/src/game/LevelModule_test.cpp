@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,5 +120,29 @@ TEST_F(LevelModuleTest, DisposedBeforeItsFileArrivesNothingArrives) {
     EXPECT_EQ(record(LEVEL_A).made, 0);
     EXPECT_EQ(holder->content(), nullptr);
 }
+
+// On iOS code may only come from the program, so the file joins the program's own symbols (its
+// entry becomes visible to a global lookup); elsewhere it keeps them to itself. A file found by a
+// global lookup stays loaded for the rest of the run, so this test has a file of its own.
+struct Platform {
+    const char* os;
+    bool programDomain;
+};
+
+class ClassDomainTest : public LevelModuleTest, public ::testing::WithParamInterface<Platform> {
+protected:
+    std::string os() const override { return GetParam().os; }
+};
+
+TEST_P(ClassDomainTest, FollowsThePlatform) {
+    enterThird("HostLevel_G");
+    arrive();
+    ASSERT_NE(host->currentLevel()->content(), nullptr);
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "rt_content_root") != nullptr, GetParam().programDomain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, ClassDomainTest,
+                         ::testing::Values(Platform{"Android 14", false}, Platform{"iPhone OS 17", true}),
+                         [](const auto& info) { return std::string(info.param.programDomain ? "iOS" : "Android"); });
 
 }  // namespace
