@@ -78,6 +78,12 @@ void DisplayObjectContainer::notifyRemovedFromStage(const Child& child) {
     }
 }
 
+void DisplayObjectContainer::forgetStageOfChildren() {
+    std::vector<Child> all;
+    for (const auto& c : children_) collect(c, all);
+    for (const auto& o : all) o->stageNotified_ = false;
+}
+
 DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const Child& child) {
     int i = child ? indexOf(child.get()) : -1;
     if (i < 0) throw std::invalid_argument("the object to remove is not a child of this container");

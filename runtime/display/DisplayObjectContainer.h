@@ -48,6 +48,8 @@ public:
     bool hitsContent(Point local) const override;
 
 protected:
+    // For a stage going away: its tree is off the stage from now on, without notices.
+    void forgetStageOfChildren();
     Rectangle boundsThrough(const ProjectiveMatrix& toSpace, bool withStrokes) const override;
 
 private:

@@ -11,6 +11,9 @@ Stage::Stage(double stageWidth, double stageHeight)
     if (!(stageWidth > 0) || !(stageHeight > 0)) throw std::invalid_argument("stage size must be positive");
 }
 
+// Objects kept alive elsewhere get their stage notices again on the next stage they join.
+Stage::~Stage() { forgetStageOfChildren(); }
+
 void Stage::setScreenSize(int widthPixels, int heightPixels) {
     if (widthPixels <= 0 || heightPixels <= 0) throw std::invalid_argument("screen size must be positive");
     screenWidth_ = widthPixels;

@@ -11,6 +11,7 @@ namespace rt {
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double stageWidth, double stageHeight);
+    ~Stage() override;
     static std::shared_ptr<Stage> create(double stageWidth, double stageHeight) {
         return std::make_shared<Stage>(stageWidth, stageHeight);
     }

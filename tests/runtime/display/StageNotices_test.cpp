@@ -160,3 +160,20 @@ TEST(ContainerLifetime, ChildOutlivesParentWithoutDanglingParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageLifetime, SurvivorsOfADeadStageArriveOnTheNextOne) {
+    auto kept = rt::Sprite::create();
+    {
+        auto first = rt::Stage::create(100, 100);
+        first->addChild(kept);
+    }
+    int arrivals = 0;
+    kept->addEventListener(rt::Event::ADDED_TO_STAGE, [&](rt::Event&) { ++arrivals; });
+    auto second = rt::Stage::create(100, 100);
+    second->addChild(kept);
+    EXPECT_EQ(arrivals, 1);
+}
+
+}  // namespace
