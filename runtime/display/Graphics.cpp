@@ -191,6 +191,17 @@ const std::vector<GraphicsItem>& Graphics::items() const {
 }
 
 Rectangle Graphics::bounds(bool withStrokes) const {
+    if (boundsVersion_ != version_) {
+        boundsCache_[0].reset();
+        boundsCache_[1].reset();
+        boundsVersion_ = version_;
+    }
+    auto& slot = boundsCache_[withStrokes ? 1 : 0];
+    if (!slot) slot = measure(withStrokes);
+    return *slot;
+}
+
+Rectangle Graphics::measure(bool withStrokes) const {
     cairo_t* cr = measuringContext();
     Rectangle r;
     for (const GraphicsItem& item : items()) {
@@ -205,6 +216,7 @@ Rectangle Graphics::bounds(bool withStrokes) const {
 }
 
 bool Graphics::hitTest(Point p) const {
+    if (!bounds(true).contains(p)) return false;  // most points miss most drawings
     cairo_t* cr = measuringContext();
     bool hit = false;
     for (const GraphicsItem& item : items()) {

@@ -52,6 +52,7 @@ public:
     bool hitTest(Point p) const;
 
 private:
+    Rectangle measure(bool withStrokes) const;
     void addSegment(const PathSegment& s);
     void startStroke();
     void flushFill();
@@ -66,6 +67,9 @@ private:
     std::uint64_t version_ = 0;
     mutable std::vector<GraphicsItem> view_;
     mutable std::uint64_t viewVersion_ = ~0ull;
+    // Bounds are asked for often (sizes, hit tests, drags), so they are measured once per change.
+    mutable std::optional<Rectangle> boundsCache_[2];
+    mutable std::uint64_t boundsVersion_ = ~0ull;
 };
 
 }  // namespace rt

@@ -93,3 +93,20 @@ TEST(Graphics, EveryChangeIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Graphics, BoundsFollowEveryChange) {
+    rt::Graphics g;
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    EXPECT_EQ(g.bounds().width, 10);
+    g.drawRect(0, 0, 30, 5);
+    EXPECT_EQ(g.bounds().width, 30);
+    EXPECT_TRUE(g.hitTest({25, 2}));
+    g.clear();
+    EXPECT_TRUE(g.bounds().isEmpty());
+    EXPECT_FALSE(g.hitTest({25, 2}));
+}
+
+}  // namespace
