@@ -6,25 +6,16 @@
 #include <vector>
 
 #include "runtime/tween/Tween.h"
-#include "tests/runtime/tween/Puppet.h"
+#include "tests/runtime/tween/TweenFixture.h"
 
 namespace {
 
 using rt::Ease;
 using rt::Tween;
 using tweentest::advance;
-using tweentest::frames;
 using tweentest::Puppet;
 
-class TweenKillTest : public ::testing::Test {
-protected:
-    void SetUp() override { frames(1); }
-    std::shared_ptr<Puppet> p = std::make_shared<Puppet>();
-    std::vector<std::string> log;
-    std::function<void()> note(std::string s) {
-        return [this, s] { log.push_back(s); };
-    }
-};
+using TweenKillTest = tweentest::TweenFixture;
 
 TEST_F(TweenKillTest, KillTweensOfStopsRunningAndWaitingTweensWhereTheyAre) {
     Tween::to(p, 1, {{"x", 100.0}}, {.onComplete = note("running")});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/tween/Tween.h"
-#include "tests/runtime/tween/Puppet.h"
+#include "tests/runtime/tween/TweenFixture.h"
 
 namespace {
 
@@ -17,15 +17,7 @@ using tweentest::advance;
 using tweentest::frames;
 using tweentest::Puppet;
 
-class TweenOverwriteTest : public ::testing::Test {
-protected:
-    void SetUp() override { frames(1); }
-    std::shared_ptr<Puppet> p = std::make_shared<Puppet>();
-    std::vector<std::string> log;
-    std::function<void()> note(std::string s) {
-        return [this, s] { log.push_back(s); };
-    }
-};
+using TweenOverwriteTest = tweentest::TweenFixture;
 
 TEST_F(TweenOverwriteTest, LaterTweenTakesOneOverWhileTheOtherPropertyKeepsAnimating) {
     auto older = Tween::to(p, 1, {{"x", 100.0}, {"y", 100.0}}, {.ease = Ease::linear, .onComplete = note("older")});

@@ -11,7 +11,7 @@
 
 #include "runtime/core/Domain.h"
 #include "runtime/tween/Tween.h"
-#include "tests/runtime/tween/Puppet.h"
+#include "tests/runtime/tween/TweenFixture.h"
 
 namespace {
 
@@ -22,15 +22,7 @@ using tweentest::advance;
 using tweentest::frames;
 using tweentest::Puppet;
 
-class TweenSafetyTest : public ::testing::Test {
-protected:
-    void SetUp() override { frames(1); }
-    std::shared_ptr<Puppet> p = std::make_shared<Puppet>();
-    std::vector<std::string> log;
-    std::function<void()> note(std::string s) {
-        return [this, s] { log.push_back(s); };
-    }
-};
+using TweenSafetyTest = tweentest::TweenFixture;
 
 TEST_F(TweenSafetyTest, TweenOfADestroyedTargetIsDroppedWithoutTouchingIt) {
     std::vector<std::pair<std::string, double>> writes;
