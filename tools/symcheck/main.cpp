@@ -6,8 +6,10 @@
 //
 // Exit status: 0 when the library is sound (and the picture written), 1 when it has problems,
 // 2 for a wrong command line or a file that cannot be read or written.
+#include <charconv>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "runtime/content/ArtFolder.h"
@@ -30,9 +32,18 @@ int check(const std::string& file, const rt::EmbeddedArt& art) {
     return 1;
 }
 
+// The whole text must be the number: "2x" is as wrong as "two".
+double scaleOption(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("--scale expects a number, got '" + text + "'");
+    return value;
+}
+
 int render(const std::string& file, const rt::EmbeddedArt& art, std::map<std::string, std::string>& options) {
     rt::SymbolLibrary library(file, art);
-    double scale = options.count("--scale") ? std::stod(options["--scale"]) : 1;
+    double scale = options.count("--scale") ? scaleOption(options["--scale"]) : 1;
     auto picture = rt::previewSymbol(library, options["--render"], options["--frame"], scale);
     rt::PngFile::write(*picture, options["--out"]);
     std::cout << "wrote " << options["--out"] << " (" << picture->width() << " x " << picture->height() << ")\n";
