@@ -11,6 +11,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerDriver.h"
+#include "src/layout/GameInfo.h"
+#include "src/layout/GameInfo_internal.h"
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
 
@@ -56,6 +58,15 @@ protected:
         return n;
     }
     void advance(double ms) { clock.advance(ms); }
+    // Measures the device afresh: an Android screen of w x h pixels showing the design stage.
+    void useScreen(double w, double h) {
+        kit::GameInfo_internal::reset();
+        kit::DeviceFacts facts;
+        facts.osString = "Android";
+        facts.fullScreenWidth = w;
+        facts.fullScreenHeight = h;
+        kit::GameInfo::init(stage, 512, 375, false, facts);
+    }
 
     std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
     rt::PointerDriver pointer{stage};

@@ -7,7 +7,6 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "src/GlobalEventDispacher.h"
-#include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "src/utils/GameUtils.h"
 #include "tests/src/property/PropertyScene.h"
@@ -62,12 +61,7 @@ TEST_F(ExcludeSnapshot, RemovedPropertyHidesNothing) {
 }
 
 TEST_F(ExcludeSnapshot, ARealSnapshotLeavesTheObjectOutAndItStaysOnScreen) {
-    kit::GameInfo_internal::reset();
-    kit::DeviceFacts facts;
-    facts.osString = "Android";
-    facts.fullScreenWidth = 512;
-    facts.fullScreenHeight = 375;
-    kit::GameInfo::init(stage, 512, 375, false, facts);
+    useScreen(512, 375);
     auto shown = propertytest::box("shown", 200, 100, 40, 40);
     stage->addChild(shown);
     PropertyManager::addProperty(art, std::make_shared<ExcludeSnapshotProperty>());

@@ -6,7 +6,6 @@
 
 #include "runtime/input/MouseEvent.h"
 #include "src/UIAssets.h"
-#include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "tests/src/property/PropertyScene.h"
 
@@ -22,12 +21,7 @@ class FlashEffect : public propertytest::PropertyScene {
 protected:
     void SetUp() override {
         PropertyScene::SetUp();
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.fullScreenWidth = 1920;
-        facts.fullScreenHeight = 1080;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        useScreen(1920, 1080);
         auto probe = kit::UIAssets::flashEffect();
         clipWidth = probe->width();
         clipHeight = probe->height();

@@ -8,7 +8,6 @@
 
 #include "runtime/input/MouseEvent.h"
 #include "src/api/AdAPI.h"
-#include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "tests/src/api/RecordingHost.h"
 #include "tests/src/property/PropertyScene.h"
@@ -35,14 +34,6 @@ protected:
         PropertyScene::TearDown();
         advance(400);  // let closing popups leave the stage
         kit::GameInfo_internal::reset();
-    }
-    void useScreen(double w, double h) {
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.fullScreenWidth = w;
-        facts.fullScreenHeight = h;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
     }
     std::shared_ptr<PopupProperty> open(bool closeOnOutside = false, std::shared_ptr<rt::Sound> sound = nullptr) {
         auto popup = std::make_shared<PopupProperty>(closeOnOutside, sound);
