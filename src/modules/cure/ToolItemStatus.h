@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kit {
+
+struct ToolItemStatus {
+    static constexpr const char* NORMAL = "normal";
+    static constexpr const char* UNAVAILABLE = "unavailable";
+    static constexpr const char* DRAGGING = "dragging";
+    static constexpr const char* CLEANING = "cleaning";
+};
+
+}  // namespace kit
