@@ -14,8 +14,11 @@ void PointerInput::send(const std::shared_ptr<InteractiveObject>& target, const 
 }
 
 std::shared_ptr<InteractiveObject> PointerInput::track(Stage& stage, Point p) {
+    // Only a moving pointer drags: a press or release where the pointer already is must not pull
+    // the dragged object back over whatever else moved it meanwhile (a tween, say).
+    bool moved = stage.pointerPosition() != p;
     stage.setPointerPosition(p);
-    Drag::instance().follow(stage, p);
+    if (moved) Drag::instance().follow(stage, p);
     auto target = pointerTarget(stage, p);
     auto left = over_.lock();
     over_ = target;

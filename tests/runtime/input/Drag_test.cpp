@@ -93,4 +93,14 @@ TEST_F(Dragging, DeadTargetEndsTheDrag) {
     EXPECT_EQ(Drag::instance().target(), nullptr);
 }
 
+TEST_F(Dragging, PointerThatStaysPutLeavesTheTargetWhereItWasMoved) {
+    pointer.press(110, 100);
+    piece->startDrag();
+    piece->setY(140);  // moved by something else, as a tween does
+    pointer.release(110, 100);
+    EXPECT_EQ(piece->y(), 140);
+    pointer.move(110, 110);
+    EXPECT_EQ(piece->y(), 110);
+}
+
 }  // namespace
