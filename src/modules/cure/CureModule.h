@@ -22,6 +22,7 @@
 #include "src/modules/cure/CureEvent.h"
 #include "src/modules/cure/CureItem.h"
 #include "src/modules/cure/CureSettings.h"
+#include "src/modules/cure/CureTips.h"
 #include "src/modules/cure/ToolItem.h"
 
 namespace kit {
@@ -38,6 +39,9 @@ public:
 
     std::shared_ptr<CureItem> getCureItemByName(const std::string& key) const;
     std::shared_ptr<ToolItem> getToolItemByName(const std::string& key) const;
+
+    // The level's tips; none shows none.
+    std::shared_ptr<CureTips> tips;
 
 private:
     template <class T>

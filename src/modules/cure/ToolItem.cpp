@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "runtime/tween/Tween.h"
+#include "src/layout/GameInfo.h"
+#include "src/layout/LayoutUtils.h"
 #include "src/modules/cure/CureItemProperty.h"
 #include "src/modules/cure/CureItemStatus.h"
 #include "src/modules/cure/CureModule.h"
@@ -16,6 +18,8 @@ namespace kit {
 namespace {
 constexpr double ZOOM_OUT_SECONDS = 0.5;
 constexpr double FADE_IN_SECONDS = 0.3;
+constexpr double TIP_POINTS = 80;
+constexpr double TIP_DELAY_MS = 300;
 }  // namespace
 
 ToolItem::ToolItem(std::shared_ptr<rt::Sprite> clip, int flags)
@@ -92,6 +96,7 @@ void ToolItem::onDragStart(rt::Event&) {
     bringToFront();
     setStatus(ToolItemStatus::DRAGGING);
     aimTargets();
+    showPickUpTip();
     auto module = _cureModule.lock();
     if (module && module->toolItemClickSound) module->toolItemClickSound->play();
     _ui->addEventListener(rt::Event::ENTER_FRAME, this, &ToolItem::onFrame);
@@ -110,13 +115,43 @@ void ToolItem::aimTargets() {
         if (spot->available()) spot->dispatchEvent(CureEvent(CureEvent::DIRTY_AIMED, spot, keep));
 }
 
+void ToolItem::showPickUpTip() {
+    auto board = tips();
+    if (!board || !_targetCureItems) return;
+    auto module = _cureModule.lock();
+    for (const auto& spot : *_targetCureItems) {
+        if (!spot->available() || spot->cleanedTimes() != 0) continue;
+        auto picture = module->tipClass();
+        double side = LayoutUtils::screenWidthToFlashWidth(TIP_POINTS * GameInfo::dpiScaleFactor());
+        picture->setWidth(side);
+        picture->setHeight(side);
+        currentTipName = tipName(*spot);
+        board->showTip(currentTipName, spot->ui(), picture, 0, false, TIP_DELAY_MS);
+        return;
+    }
+}
+
+std::string ToolItem::tipName(const CureItem& spot) const { return _ui->name() + ":" + spot.ui()->name(); }
+
+void ToolItem::removeTip(const std::string& name) const {
+    if (auto board = tips()) board->removeTip(name);
+}
+
+// Tips are off without a module, with showTip off or without the level's tip board.
+std::shared_ptr<CureTips> ToolItem::tips() const {
+    auto module = _cureModule.lock();
+    return module && module->showTip ? module->tips : nullptr;
+}
+
 void ToolItem::onFrame(rt::Event&) {
     if (!_targetCureItems) return;
     auto keep = self();
     auto winner = spotUnderTool();
     setCurrentCureItem(winner);
     if (_status == ToolItemStatus::UNAVAILABLE || _status == ToolItemStatus::NORMAL) return;
-    setStatus(winner ? ToolItemStatus::CLEANING : ToolItemStatus::DRAGGING);
+    if (!winner) return setStatus(ToolItemStatus::DRAGGING);
+    setStatus(ToolItemStatus::CLEANING);
+    removeTip(tipName(*winner));
 }
 
 std::shared_ptr<CureItem> ToolItem::spotUnderTool() const {
@@ -196,6 +231,7 @@ void ToolItem::onSpotProgress(CureEvent& e) {
 void ToolItem::onDragRelease(rt::Event&) {
     _ui->removeEventListener(rt::Event::ENTER_FRAME, this, &ToolItem::onFrame);
     if (_status != ToolItemStatus::UNAVAILABLE) setStatus(ToolItemStatus::NORMAL);
+    removeTip(currentTipName);
 }
 
 void ToolItem::onSpotCleaned(CureEvent& e) {

@@ -15,6 +15,7 @@
 #include "runtime/display/Sprite.h"
 #include "src/modules/cure/CureEvent.h"
 #include "src/modules/cure/CureItem.h"
+#include "src/modules/cure/CureTips.h"
 #include "src/property/utils/DragableProperty.h"
 
 namespace kit {
@@ -75,6 +76,10 @@ private:
     void onDragStart(rt::Event& e);
     void bringToFront();
     void aimTargets();
+    void showPickUpTip();
+    void removeTip(const std::string& name) const;
+    std::string tipName(const CureItem& spot) const;
+    std::shared_ptr<CureTips> tips() const;
     void onFrame(rt::Event& e);
     std::shared_ptr<CureItem> spotUnderTool() const;
     bool covers(const CureItem& spot, rt::Point toolPoint) const;
@@ -90,6 +95,7 @@ private:
 
     std::shared_ptr<DragableProperty> dragableProperty;
     std::shared_ptr<rt::DisplayObject> hitMC;
+    std::string currentTipName;
 };
 
 }  // namespace kit
