@@ -78,10 +78,17 @@ void CureItem::dirtyCatchedHandler(CureEvent&) {
 void CureItem::dirtyReleasedHandler(CureEvent&) {
     if (_status == CureItemStatus::CLEANED) return;
     stopStayCheck();
-    if (has(CureItemProperty::AUTO_CLEAN_WHEN_CATCHED)) return;
+    if (has(CureItemProperty::AUTO_CLEAN_WHEN_CATCHED)) return playOn();
     _status = CureItemStatus::NORMAL;
     _ui->stop();
     setReporting(false);
+}
+
+// An auto-clean spot that the stay check had paused would otherwise stay dirty for good, since a
+// catch leaves a spot that is cleaning alone.
+void CureItem::playOn() {
+    _ui->play();
+    setReporting(true);
 }
 
 void CureItem::onLastFrame() {

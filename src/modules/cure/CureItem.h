@@ -69,6 +69,7 @@ private:
     bool has(int flag) const { return (_propertyValue & flag) != 0; }
     std::shared_ptr<CureItem> self();
     void dirtyAimedHandler(CureEvent& e);
+    void playOn();
     void onLastFrame();
     void onClipFrame(rt::Event& e);
     void reportProgress();

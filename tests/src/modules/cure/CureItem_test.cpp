@@ -143,6 +143,17 @@ TEST_F(SpotTest, StayCheckPausesWhileThePointerRestsAndResumesWhenItMoves) {
     EXPECT_TRUE(spot->ui()->isPlaying());
 }
 
+TEST_F(SpotTest, AutoCleanSpotPausedByTheStayCheckPlaysOnWhenReleased) {
+    makeSpot(CureItemProperty::STOP_CLEAN_WHEN_STAY | CureItemProperty::AUTO_CLEAN_WHEN_CATCHED, 200);
+    pointer.move(100, 100);
+    send(CureEvent::DIRTY_CATCHED);
+    clock.advance(CureItem::STAY_CHECK_MS);
+    ASSERT_FALSE(spot->ui()->isPlaying());
+    send(CureEvent::DIRTY_RELEASED);
+    frames(250);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(SpotTest, AlternatingPairTakesTurnsAndRejectsBadPairing) {
     makeSpot();
     auto partner = CureItem::create(spotClip("dirty_1_2", 200, 100));
