@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -23,15 +24,21 @@ constexpr double FALL_S = 0.5;
 constexpr double FADE_S = 0.5;
 constexpr double FADE_GROWTH = 1.5;
 
-// Bound to the domain of the level that first shows a tip: its unload drops every record, so no
-// picture, timer or delay of the level outlives it in here.
+// Bound to the domain of the level that first shows a tip: its unload drops every record and takes
+// every picture it put up off the screen (the stage outlives the level, and a fading picture's
+// tween is cancelled with the level), so nothing of the level is left showing or held in here.
 struct Registry : rt::DomainBound {
     std::map<std::string, std::shared_ptr<TipData>> nameToTipMap;
     std::set<std::string> doNotShowAgainTipMap;
+    std::vector<std::weak_ptr<rt::DisplayObject>> shownPictures;
 
     void cancelForUnload() override {
         nameToTipMap.clear();
         doNotShowAgainTipMap.clear();
+        for (const auto& weak : shownPictures)
+            if (auto picture = weak.lock())
+                if (auto parent = picture->parent()) parent->removeChild(picture);
+        shownPictures.clear();
     }
 };
 
@@ -118,6 +125,9 @@ void TipManager::showPicture(TipData& data) {
     tip.setX(point.x);
     tip.setY(point.y);
     if (!pictureParent) {
+        auto& shown = registry().shownPictures;
+        std::erase_if(shown, [](const auto& weak) { return weak.expired() || !weak.lock()->parent(); });
+        shown.push_back(data.tip);
         stage->addChild(data.tip);
         LayoutUtils::adjustSize(tip);
     }
