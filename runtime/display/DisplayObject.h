@@ -63,11 +63,11 @@ public:
     void setVisible(bool v);
 
     // The bounds in the parent's space. Setting one sets the scale so the bounds get that size;
-    // on something of zero size it changes nothing.
-    double width() const;
-    double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    // on something of zero size it changes nothing. Objects of a fixed outside size override them.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // Position, scale and rotation as an affine matrix (depth and turn left out); setting one
     // takes position, scale and rotation from it (a skew is lost).

@@ -1,0 +1,27 @@
+#pragma once
+// What every layout shares: the lists it was given and the page it shows.
+#include "src/game/t/levelslayout/ILayout.h"
+
+namespace kit {
+
+class LayoutBase : public ILayout {
+public:
+    int type() const override { return 0; }
+    void layout(const std::vector<std::shared_ptr<PageItem>>& pages,
+                const std::vector<std::shared_ptr<LevelItem>>& levels) override;
+    std::shared_ptr<PageItem> currentPage() const override { return _currentPage; }
+    void refreshUI(const std::shared_ptr<LevelItem>&) override {}
+
+protected:
+    // The first page, which every layout shows first. Throws std::logic_error when the art has no
+    // page.
+    const std::shared_ptr<PageItem>& firstPage() const;
+    // Takes every page but the first out of its parent.
+    void removeFurtherPages() const;
+
+    std::vector<std::shared_ptr<PageItem>> pages;
+    std::vector<std::shared_ptr<LevelItem>> levels;
+    std::shared_ptr<PageItem> _currentPage;
+};
+
+}  // namespace kit
