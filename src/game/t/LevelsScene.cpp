@@ -1,0 +1,35 @@
+#include "src/game/t/LevelsScene.h"
+
+#include <stdexcept>
+
+#include "runtime/system/SystemServices.h"
+#include "src/MainLibrary.h"
+#include "src/api/UtilsAPI.h"
+#include "src/layout/GameInfo.h"
+
+namespace kit {
+
+LevelsScene::LevelsScene(std::string boxLinkIOS, std::string boxLinkOther)
+    : LevelsSceneBase(MainLibrary::library().createMovieClip(SYMBOL)),
+      boxLinkIOS_(std::move(boxLinkIOS)),
+      boxLinkOther_(std::move(boxLinkOther)) {}
+
+std::shared_ptr<LevelsScene> LevelsScene::create(std::string boxLinkIOS, std::string boxLinkOther) {
+    auto scene = std::make_shared<LevelsScene>(std::move(boxLinkIOS), std::move(boxLinkOther));
+    scene->build();
+    return scene;
+}
+
+void LevelsScene::init() {
+    LevelsSceneBase::init();
+    auto box = ui->getChildByName(STORE_BOX);
+    if (!box) throw std::logic_error(std::string(SYMBOL) + " has no \"" + STORE_BOX + "\"");
+    box->addEventListener(rt::MouseEvent::CLICK, this, &LevelsScene::onStoreBox);
+}
+
+void LevelsScene::onStoreBox(rt::MouseEvent&) {
+    rt::SystemServices::instance().addressOpener().open(GameInfo::isiOS() ? boxLinkIOS_ : boxLinkOther_);
+    UtilsAPI::track(STORE_TRACKING_KEY, {}, false);
+}
+
+}  // namespace kit
