@@ -18,8 +18,8 @@ using kit::Utils;
 
 constexpr double W = 512, H = 375;
 
-// The column size is fixed at its first use, so the whole program measures one device: a phone
-// screen stretched unevenly (sx 2.5, sy 2.4) with a density factor other than 1.
+// The column size is fixed at its first use, so this program (on its own for that reason) measures
+// one device: a phone screen stretched unevenly (sx 2.5, sy 2.4) with a density factor other than 1.
 class ColumnTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
