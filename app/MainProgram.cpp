@@ -1,3 +1,5 @@
 #include "MainProgram.h"
 
-void startMainProgram(const std::shared_ptr<rt::Stage>&) {}
+#include "GameMain.h"
+
+void startMainProgram(const std::shared_ptr<rt::Stage>& stage) { stage->addChild(GameMain::create(stage)); }
