@@ -6,11 +6,13 @@
 
 #include "runtime/core/Scheduler.h"
 #include "src/MainLibrary.h"
+#include "src/game/GameEvent.h"
 #include "src/game/t/GameBaseEvent.h"
 #include "src/game/t/GameConfigBase_internal.h"
 #include "src/game/t/LevelsScene.h"
 #include "src/game/t/StartScene.h"
 #include "src/game/t/WellDwon.h"
+#include "src/property/PropertyManager.h"
 #include "tests/src/api/RecordingHost.h"
 #include "tests/src/game/t/ShellScene.h"
 
@@ -85,6 +87,25 @@ TEST_F(GameMainBaseTest, StartGoesToTheLevelSelectAndHomeBack) {
     pointer.clickOn("home_mc");
     rt::Scheduler::instance().advance(1000);
     EXPECT_EQ(main->uiStack()->length(), 1);
+}
+
+// The holder hears the level's end; the main flow's handler runs first and keeps it on screen.
+TEST_F(GameMainBaseTest, AFinishedLevelIsStoredAndCoveredByTheWellDonePopup) {
+    auto main = FlowUnderTest::create();
+    stage->addChild(main);
+    pointer.clickOn("start_mc");
+    rt::Scheduler::instance().advance(1000);
+    pointer.clickOn("level_1");
+    ASSERT_NE(main->currentLevel(), nullptr);
+    EXPECT_EQ(main->currentLevelIndex(), 1);
+    int hostHeard = 0;
+    main->addEventListener(kit::GameEvent::LEVEL_COMPLETE, [&](rt::Event&) { ++hostHeard; });
+    main->currentLevel()->dispatchEvent(kit::GameEvent(kit::GameEvent::LEVEL_COMPLETE));
+    EXPECT_TRUE(main->checkLevelCompleted(1));
+    EXPECT_FALSE(main->checkLevelCompleted(2));
+    EXPECT_NE(kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID), nullptr);
+    EXPECT_EQ(hostHeard, 0) << "the event is stopped at the holder";
+    EXPECT_NE(main->currentLevel(), nullptr) << "the level stays under the popup";
 }
 
 }  // namespace
