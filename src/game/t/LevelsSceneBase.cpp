@@ -8,9 +8,14 @@
 #include "src/game/t/GameBaseEvent.h"
 #include "src/game/t/GameConfigBase.h"
 #include "src/game/t/Utils.h"
+#include "src/game/t/levelslayout/CardLayout.h"
+#include "src/game/t/levelslayout/CardLayout4001.h"
+#include "src/game/t/levelslayout/CardLayout4002.h"
 #include "src/game/t/levelslayout/CenterLayout.h"
 #include "src/game/t/levelslayout/FixScreenLayout.h"
 #include "src/game/t/levelslayout/LayoutTypes.h"
+#include "src/game/t/levelslayout/MultipleScenesLayout.h"
+#include "src/game/t/levelslayout/SkyscraperLayout.h"
 #include "src/layout/LayoutUtils.h"
 #include "src/property/PropertyManager.h"
 #include "src/property/core/ButtonProperty.h"
@@ -23,6 +28,11 @@ std::unique_ptr<ILayout> LevelsSceneBase::makeLayout(int type) {
     switch (type) {
         case LayoutTypes::FIX_SCREEN: return std::make_unique<FixScreenLayout>();
         case LayoutTypes::CENTER: return std::make_unique<CenterLayout>();
+        case LayoutTypes::MULTIPLE_SCENE: return std::make_unique<MultipleScenesLayout>();
+        case LayoutTypes::CARD: return std::make_unique<CardLayout>();
+        case LayoutTypes::CARD4001: return std::make_unique<CardLayout4001>();
+        case LayoutTypes::CARD4002: return std::make_unique<CardLayout4002>();
+        case LayoutTypes::SKYSCRAPER: return std::make_unique<SkyscraperLayout>();
         default: throw std::logic_error(unsupportedLayoutMessage(type));
     }
 }
