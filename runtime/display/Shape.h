@@ -9,8 +9,10 @@ namespace rt {
 // A vector drawing. It takes no pointer events itself: a hit on it goes to its container.
 class Shape : public DisplayObject {
 public:
-    Shape() : graphics_([this] { changed(); }) {}
-    static std::shared_ptr<Shape> create() { return std::make_shared<Shape>(); }
+    // Out of line on purpose: an object made by a content file's code must not carry code of that
+    // file (the change callback, the shared-pointer bookkeeping), or it could not outlive the file.
+    Shape();
+    static std::shared_ptr<Shape> create();
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }

@@ -10,8 +10,10 @@ namespace rt {
 // A container with its own vector drawing (painted below its children) that can be dragged.
 class Sprite : public DisplayObjectContainer {
 public:
-    Sprite() : graphics_([this] { changed(); }) {}
-    static std::shared_ptr<Sprite> create() { return std::make_shared<Sprite>(); }
+    // Out of line on purpose: an object made by a content file's code must not carry code of that
+    // file (the change callback, the shared-pointer bookkeeping), or it could not outlive the file.
+    Sprite();
+    static std::shared_ptr<Sprite> create();
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
