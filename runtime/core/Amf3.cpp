@@ -275,10 +275,10 @@ private:
         return finish(*slot, before, Value(std::move(b)));
     }
 
-    void field(Record& r, std::string name) {
+    void field(std::vector<Record::Field>& fields, std::string name) {
         charge(sizeof(Record::Field) + name.size());
         Value v = value();
-        r.set(name, std::move(v));
+        fields.emplace_back(std::move(name), std::move(v));
     }
 
     // Dense arrays become lists; arrays with named entries become records (dense items keyed by index).
@@ -288,7 +288,7 @@ private:
         auto slot = objectHeader(header, referenced);
         if (!slot) return referenced;
         std::size_t before = built_;
-        Record named;
+        std::vector<Record::Field> named;
         for (std::string key = string(); !key.empty(); key = string()) field(named, std::move(key));
         std::size_t count = header >> 1;
         need(count);  // every item takes at least one byte
@@ -296,8 +296,8 @@ private:
         items.reserve(count);
         for (std::size_t i = 0; i < count; ++i) items.push_back(value());
         if (named.empty()) return finish(*slot, before, Value(std::move(items)));
-        for (std::size_t i = 0; i < count; ++i) named.set(std::to_string(i), std::move(items[i]));
-        return finish(*slot, before, Value(std::move(named)));
+        for (std::size_t i = 0; i < count; ++i) named.emplace_back(std::to_string(i), std::move(items[i]));
+        return finish(*slot, before, Value(Record(std::move(named))));
     }
 
     const Traits& traits(std::uint32_t header) {
@@ -327,11 +327,11 @@ private:
         if (!slot) return referenced;
         std::size_t before = built_;
         const Traits& t = traits(header);
-        Record r;
-        for (const auto& name : t.sealed) field(r, name);
+        std::vector<Record::Field> fields;
+        for (const auto& name : t.sealed) field(fields, name);
         if (t.dynamic)
-            for (std::string key = string(); !key.empty(); key = string()) field(r, std::move(key));
-        return finish(*slot, before, Value(std::move(r)));
+            for (std::string key = string(); !key.empty(); key = string()) field(fields, std::move(key));
+        return finish(*slot, before, Value(Record(std::move(fields))));
     }
 
     const std::uint8_t* data_;

@@ -3,8 +3,22 @@
 #include <cmath>
 #include <iomanip>
 #include <sstream>
+#include <unordered_map>
 
 namespace rt {
+
+Record::Record(std::vector<Field> fields) {
+    std::unordered_map<std::string, std::size_t> position;
+    position.reserve(fields.size());
+    fields_.reserve(fields.size());
+    for (auto& field : fields) {
+        auto [it, fresh] = position.emplace(field.first, fields_.size());
+        if (fresh)
+            fields_.push_back(std::move(field));
+        else
+            fields_[it->second].second = std::move(field.second);
+    }
+}
 
 Value* Record::find(const std::string& name) {
     for (auto& [key, value] : fields_)

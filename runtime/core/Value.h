@@ -22,6 +22,10 @@ class Record {
 public:
     using Field = std::pair<std::string, Value>;
 
+    Record() = default;
+    // Takes the fields in order at linear cost; a repeated name keeps its first place and its last value.
+    explicit Record(std::vector<Field> fields);
+
     Value* find(const std::string& name);
     const Value* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }

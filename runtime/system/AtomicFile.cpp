@@ -18,11 +18,18 @@ namespace {
     throw StorageError("cannot " + what + " " + file.string() + ": " + std::strerror(error));
 }
 
+// A hidden name beside the target, for mkstemp.
+std::string patternFor(const std::filesystem::path& target) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    return (target.parent_path() / name).string();
+}
+
 // Closes the descriptor and removes the temporary file unless the write got through.
 class TempFile {
 public:
-    explicit TempFile(const std::filesystem::path& target)
-        : pattern_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
+    explicit TempFile(const std::filesystem::path& target) : pattern_(patternFor(target)) {
         fd_ = ::mkstemp(pattern_.data());
         if (fd_ < 0) failWith("create a temporary file for", target, errno);
     }

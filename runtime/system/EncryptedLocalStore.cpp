@@ -118,9 +118,10 @@ EncryptedLocalStore::Entries EncryptedLocalStore::open(const Bytes& file) {
 }
 
 Bytes EncryptedLocalStore::seal(const Entries& entries) {
-    Record record;
-    for (const auto& [name, data] : entries) record.set(name, data);
-    Bytes plain = Amf3::encode(Value(std::move(record)));
+    std::vector<Record::Field> fields;
+    fields.reserve(entries.size());
+    for (const auto& [name, data] : entries) fields.emplace_back(name, data);
+    Bytes plain = Amf3::encode(Value(Record(std::move(fields))));
     const Key& k = key();
     Bytes file(HEADER + crypto_secretbox_MACBYTES + plain.size());
     std::memcpy(file.data(), MAGIC, sizeof MAGIC);

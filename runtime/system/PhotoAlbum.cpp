@@ -101,9 +101,13 @@ std::filesystem::path PhotoAlbum::writeNewFile(const Bytes& png) const {
         ::unlink(temp.c_str());
         failWith("write", temp, error);
     }
-    std::string stem = folder_.filename().string() + "-" + timestamp();
+    std::string stem = folder_.filename().string();
+    stem += '-';
+    stem += timestamp();
     for (int n = 1;; ++n) {
-        std::filesystem::path name = folder_ / (stem + (n > 1 ? "-" + std::to_string(n) : "") + ".png");
+        std::string file = stem;
+        if (n > 1) file += '-' + std::to_string(n);
+        std::filesystem::path name = folder_ / (file + ".png");
         if (::link(temp.c_str(), name.c_str()) == 0) {
             ::unlink(temp.c_str());
             return name;

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Readable{"undefined", {0x00}, Value()},
         Readable{"associativeArray", {0x09, 0x01, 0x03, 'k', 0x03, 0x01}, rt::record({{"k", true}})},
+        Readable{"repeatedMember", {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x00, 0x04, 0x02, 0x01}, rt::record({{"a", 2}})},
         Readable{"mixedArray", {0x09, 0x03, 0x03, 'k', 0x02, 0x01, 0x04, 0x07}, rt::record({{"k", false}, {"0", 7}})},
         // A typed object with one sealed member "x", then a second one through the traits reference.
         Readable{"sealedMembers",
