@@ -5,12 +5,15 @@
 // object is released only at the next turn of the scheduler (the unload may be asked for from a
 // callback whose caller is the file's own code, still on the stack) and the code is unmapped at
 // the end of the frame after that, once the runtime's registries have let go of dead objects.
-// While the root object is still held by someone, the code stays mapped and the close is tried
-// again at the end of every frame, so nothing can run into unmapped code.
+// While the root object, or any other object of the file's own classes, is still held by someone,
+// the code stays mapped and the close is tried again at the end of every frame, so nothing can run
+// into unmapped code. Objects of its classes that the program's tree still shows (a popup left on
+// the stage) are taken off it when the root is released.
 #include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/content/EmbeddedArt.h"
 
@@ -49,6 +52,11 @@ private:
     static constexpr int CLOSE_PHASE = INT_MAX;  // after everything else of a frame
     ContentFile(std::string path, std::string name, void* handle);
     void closeWhenFree();
+    // Whether the object's class code is this file's (its virtual table lies in the file's image).
+    bool classLivesHere(const DisplayObject& object) const;
+    // Takes the file's objects that something else still holds off the program's containers.
+    void detachLeftovers();
+    bool objectsLeft();
 
     std::string path_;
     std::string name_;
@@ -56,6 +64,8 @@ private:
     std::unique_ptr<Domain> domain_;
     std::unique_ptr<SymbolLibrary> library_;
     std::weak_ptr<DisplayObject> root_;
+    const void* imageBase_ = nullptr;
+    std::vector<const DisplayObject*> leftovers_;
     bool unloading_ = false;
     std::uint64_t closeHook_ = 0;
 };

@@ -70,7 +70,7 @@ void ContentLoader::finishLoad(ClassDomain domain, double waitUntil) {
     if (ContentFile::closing(path)) {
         auto& clock = Scheduler::instance();
         if (clock.now() >= waitUntil)
-            return fail(address_ + ": still in use by an unloaded root object that something holds");
+            return fail(address_ + ": still in use: something holds an object of its own classes");
         pending_ = clock.schedule(clock.now() + 1000 / clock.frameRate(),
                                   [this, domain, waitUntil] { finishLoad(domain, waitUntil); });
         return;

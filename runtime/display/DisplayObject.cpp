@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <limits>
 
+#include "runtime/display/LiveDisplayObjects.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -26,7 +27,9 @@ double normalizedAngle(double deg) {
 }
 }  // namespace
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() { LiveDisplayObjects::add(this); }
+
+DisplayObject::~DisplayObject() { LiveDisplayObjects::remove(this); }
 
 std::shared_ptr<Stage> DisplayObject::stage() const {
     const DisplayObject& top = root();

@@ -28,7 +28,7 @@ class Stage;
 
 class DisplayObject : public EventDispatcher, public Animatable {
 public:
-    DisplayObject() = default;
+    DisplayObject();
     ~DisplayObject() override;
 
     const std::string& name() const { return name_; }

@@ -182,6 +182,26 @@ TEST_F(ContentLoaderTest, TheProgramsWeakReferencesToTheContentAreGoneBeforeItsC
     rt::Scheduler::instance().advance(1000);
 }
 
+TEST_F(ContentLoaderTest, AnObjectOfTheFileLeftOnTheStageIsTakenOffBeforeTheCodeGoes) {
+    stage->addChild(loadFixture());
+    fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::LEAVE_ON_STAGE));
+    ASSERT_EQ(stage->numChildren(), 2);
+    EXPECT_FALSE(unloadAndClose());
+    EXPECT_EQ(stage->numChildren(), 0);
+    rt::Scheduler::instance().advanceFrames(2);  // the stage goes on drawing and ticking without it
+}
+
+TEST_F(ContentLoaderTest, AnObjectOfTheFileThatTheProgramKeepsKeepsTheCodeMappedUntilItIsLetGo) {
+    stage->addChild(loadFixture());
+    fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::HAND_OVER));
+    EXPECT_TRUE(unloadAndClose());
+    rt::Scheduler::instance().advanceFrames(5);
+    EXPECT_TRUE(mapped(path));
+    fixture::probe().handedOver.reset();
+    rt::Scheduler::instance().advanceFrames(1);
+    EXPECT_FALSE(mapped(path));
+}
+
 TEST_F(ContentLoaderTest, ALoadRightAfterAnUnloadWaitsForTheCloseAndStartsFresh) {
     ASSERT_NE(loadFixture(), nullptr);
     loader.unload();
@@ -202,7 +222,7 @@ TEST_F(ContentLoaderTest, ALoadOfAFileWhoseOldRootIsStillHeldFailsAfterWaiting) 
     EXPECT_TRUE(errors.empty());
     rt::Scheduler::instance().advance(200);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "swfs/Fixture_001: still in use by an unloaded root object that something holds");
+    EXPECT_EQ(errors[0], "swfs/Fixture_001: still in use: something holds an object of its own classes");
     EXPECT_EQ(inits, 1);
     held.reset();
     rt::Scheduler::instance().advanceFrames(1);
