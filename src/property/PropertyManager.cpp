@@ -31,8 +31,11 @@ struct PropertyManager::State {
     std::mt19937_64 random{std::random_device{}()};
 
     // The live properties now registered; a walk over them survives any change of the registry.
-    std::vector<std::shared_ptr<PropertyBase>> live() {
+    void dropDead() {
         std::erase_if(entries, [](const Entry& e) { return e.property.expired(); });
+    }
+    std::vector<std::shared_ptr<PropertyBase>> live() {
+        dropDead();
         std::vector<std::shared_ptr<PropertyBase>> out;
         for (const Entry& e : entries)
             if (auto p = e.property.lock()) out.push_back(std::move(p));
@@ -45,7 +48,8 @@ struct PropertyManager::State {
 };
 
 PropertyManager::State& PropertyManager::state() {
-    static State s;
+    // Never destroyed: properties that die at the program's exit still leave it.
+    static State& s = *new State;
     return s;
 }
 
@@ -126,6 +130,8 @@ void PropertyManager::dispose() {
     state().entries.clear();
     for (const Entry& e : left) e.release();
 }
+
+void PropertyManager::forgetDead() { state().dropDead(); }
 
 std::size_t PropertyManager::size() { return state().live().size(); }
 

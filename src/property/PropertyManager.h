@@ -58,6 +58,8 @@ private:
     static void disposeAndDrop(const std::shared_ptr<PropertyBase>& property);
     // Drops the entry of a property that has disposed itself.
     static void forget(const PropertyBase& property);
+    // Drops the entries of properties that have died.
+    static void forgetDead();
 };
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 
 namespace kit {
 
+PropertyBase::~PropertyBase() { PropertyManager::forgetDead(); }
+
 bool PropertyBase::dispatchEvent(rt::Event& event) {
     if (auto target = _ui.lock()) target->dispatchEvent(*event.clone());
     return rt::EventDispatcher::dispatchEvent(event);

@@ -17,6 +17,11 @@ class PropertyBase : public IProperty {
 public:
     static constexpr const char* DISPOSED = "disposed";
 
+    // Takes the property's entry out of the registry while the code that made it is still there:
+    // a property made by a content file's code carries that code in its shared-pointer
+    // bookkeeping, which the registry's entry would otherwise call after the file is unloaded.
+    ~PropertyBase() override;
+
     std::shared_ptr<rt::InteractiveObject> ui() const override { return _ui.lock(); }
     // While attached, a clone goes to the display object first; the result is the property's own.
     bool dispatchEvent(rt::Event& event) override;
