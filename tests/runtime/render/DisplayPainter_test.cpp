@@ -212,6 +212,48 @@ TEST_F(Scene, TurnedCardIsATrueTrapezoid) {
     EXPECT_EQ(at(int(tr.x) + 2, 50), WHITE);
 }
 
+// Mid-turn, off the projection centre, the card's top and bottom edges slope; the pixels beyond
+// them map to points outside the card's picture and must stay as they were, with no stray
+// columns of the card's colour above or below it.
+TEST_F(Scene, TurnedCardLeavesThePixelsAroundItUntouched) {
+    stage = Stage::create(200, 150);
+    auto page = Sprite::create();
+    PerspectiveProjection p;
+    p.projectionCenter = {100, 75};
+    page->setPerspectiveProjection(p);
+    auto card = Sprite::create();
+    card->addChild(rect(-60, -45, 120, 90, 0x3399EE));
+    card->setX(80);
+    card->setY(75);
+    card->setZ(120);
+    card->setRotationY(35);
+    page->addChild(card);
+    stage->addChild(page);
+    const BitmapData& frame = draw(400, 300);
+    save(frame, "turned_card_edges");
+
+    const ProjectiveMatrix m = card->concatenatedMatrix();
+    const Point corners[] = {m.apply({-60, -45}), m.apply({60, -45}), m.apply({60, 45}), m.apply({-60, 45})};
+    // Signed distance in screen pixels of a pixel centre from the card, negative inside.
+    auto outside = [&](int x, int y) {
+        double d = -1e9;
+        for (int i = 0; i < 4; ++i) {
+            Point a = corners[i], b = corners[(i + 1) % 4];
+            double ax = a.x * 2, ay = a.y * 2, bx = b.x * 2, by = b.y * 2;
+            double nx = by - ay, ny = ax - bx, len = std::hypot(nx, ny);
+            d = std::max(d, ((x + 0.5 - ax) * nx + (y + 0.5 - ay) * ny) / len);
+        }
+        return d;
+    };
+    ASSERT_LT(outside(160, 150), 0) << "the card covers the middle of its place";
+    EXPECT_EQ(pixel(frame, 160, 150), 0xFF3399EEu);
+    long stray = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (outside(x, y) > 1.5 && pixel(frame, x, y) != WHITE) ++stray;
+    EXPECT_EQ(stray, 0);
+}
+
 // Close to the viewer a card projects far beyond the screen; it still paints what is visible.
 TEST_F(Scene, CardNearlyAtTheViewerPaintsOnlyTheScreen) {
     auto card = Sprite::create();
