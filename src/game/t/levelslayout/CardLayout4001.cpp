@@ -16,10 +16,7 @@ void CardLayout4001::layout(const std::vector<std::shared_ptr<PageItem>>& pages,
                             const std::vector<std::shared_ptr<LevelItem>>& levels) {
     if (levels.empty()) throw std::logic_error(NO_CARDS);
     LayoutBase::layout(pages, levels);
-    _currentPage = firstPage();
-    _currentPage->ui()->setX(0);
-    _currentPage->ui()->setY(DesignPoints::down(TOP_POINTS));
-    removeFurtherPages();
+    showCardPage();
     rt::Point size = placeCards(gridFor(static_cast<int>(levels.size())));
     double dx = (DesignPoints::width() - size.x) / 2, dy = (DesignPoints::height() - size.y) / 2;
     for (const auto& level : levels) {
@@ -43,10 +40,9 @@ rt::Point CardLayout4001::placeCards(const Grid& grid) {
     double widthLimit = std::trunc(columnWidth - DesignPoints::across(GAP_POINTS));
 
     int n = static_cast<int>(levels.size());
-    double x = 0, y = 0;
+    double y = 0, widest = 0;
     for (int row = 0; row < grid.rows; ++row) {
-        x = 0;
-        double tallest = 0;
+        double x = 0, tallest = 0;
         for (int column = 0; column < grid.columns && row * grid.columns + column < n; ++column) {
             auto& card = *levels[row * grid.columns + column]->ui();
             fitCard(card, widthLimit, heightLimit);
@@ -55,9 +51,10 @@ rt::Point CardLayout4001::placeCards(const Grid& grid) {
             tallest = std::trunc(std::max(tallest, card.height()));
             x += card.width() + DesignPoints::across(GAP_POINTS);
         }
+        widest = std::max(widest, x - DesignPoints::across(GAP_POINTS));
         y += tallest + DesignPoints::down(GAP_POINTS);
     }
-    return {x - DesignPoints::across(GAP_POINTS), y - DesignPoints::down(GAP_POINTS)};
+    return {widest, y - DesignPoints::down(GAP_POINTS)};
 }
 
 void CardLayout4001::fitCard(rt::DisplayObject& card, double widthLimit, double heightLimit) {

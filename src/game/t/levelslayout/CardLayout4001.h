@@ -1,13 +1,14 @@
 #pragma once
 // Every level card at once in a still grid centred on the stage: two rows on a landscape stage
-// (one for up to three cards), two columns on a portrait one.
+// (one for up to three cards), two columns on a portrait one. Every row starts at the same left
+// edge; the grid is centred by its widest row, so that a short last row cannot push the full rows
+// above it off the stage.
 #include "src/game/t/levelslayout/LayoutBase.h"
 
 namespace kit {
 
 class CardLayout4001 : public LayoutBase {
 public:
-    static constexpr double TOP_POINTS = 10;
     static constexpr double BAND_POINTS = 40;
     static constexpr double SIDE_POINTS = 20;
     static constexpr double GAP_POINTS = 10;
@@ -25,7 +26,7 @@ public:
     static Grid gridFor(int n);
 
 private:
-    // Places the cards row by row from the page origin; returns the grid's width (of its last
+    // Places the cards row by row from the page origin; returns the grid's width (of its widest
     // row) and height.
     rt::Point placeCards(const Grid& grid);
     static void fitCard(rt::DisplayObject& card, double widthLimit, double heightLimit);

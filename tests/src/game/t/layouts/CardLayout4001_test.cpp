@@ -6,6 +6,7 @@
 
 #include "src/game/t/levelslayout/LayoutTypes.h"
 #include "tests/src/game/t/layouts/LayoutScene.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -29,13 +30,11 @@ class GridShape : public CardGrid, public ::testing::WithParamInterface<Shape> {
 
 TEST_P(GridShape, RowsAndColumnsFollowTheStagesOrientation) {
     const Shape& s = GetParam();
-    kit::GameInfo_internal::reset();
-    kit::DeviceFacts facts;
-    facts.osString = "Android";
-    facts.fullScreenWidth = s.width * 2;
-    facts.fullScreenHeight = s.height * 2;
-    if (s.height > s.width) facts.appDescriptor = "<id>a</id><aspectRatio>portrait</aspectRatio>";
-    kit::GameInfo::init(stage, s.width, s.height, false, facts);
+    testsupport::useScreen(stage, {.width = s.width * 2.0,
+                                   .height = s.height * 2.0,
+                                   .portrait = s.height > s.width,
+                                   .designWidth = s.width,
+                                   .designHeight = s.height});
     auto grid = CardLayout4001::gridFor(s.cards);
     EXPECT_EQ(grid.rows, s.rows);
     EXPECT_EQ(grid.columns, s.columns);
@@ -45,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, GridShape,
                          ::testing::Values(Shape{512, 375, 9, 2, 5}, Shape{512, 375, 3, 1, 3}, Shape{512, 375, 4, 2, 2},
                                            Shape{512, 375, 1, 1, 1}, Shape{375, 512, 9, 5, 2}, Shape{375, 512, 1, 1, 1}));
 
-// Five cards on the landscape stage: three above, two below.
-TEST_F(CardGrid, CentresTheGridWithItsShortLastRowInTheMiddle) {
+// Five cards on the landscape stage: three above, two below. Centring on the short last row would
+// push the right-hand card of the full row off the stage.
+TEST_F(CardGrid, CentresTheGridByItsWidestRowWithEveryCardOnTheStage) {
     show("Layouts_Cards_C", LayoutTypes::CARD4001);
     layout.layout(pages, levels);
     EXPECT_EQ(layout.type(), 4001);
@@ -59,10 +59,17 @@ TEST_F(CardGrid, CentresTheGridWithItsShortLastRowInTheMiddle) {
         EXPECT_LE(card(n)->height(), heightLimit + 1e-9) << n;
         EXPECT_LE(card(n)->width(), widthLimit + 1e-9) << n;
     }
-    auto first = inPage(*card(1)), fourth = inPage(*card(4)), fifth = inPage(*card(5));
+    auto first = inPage(*card(1)), third = inPage(*card(3)), fourth = inPage(*card(4)), fifth = inPage(*card(5));
     EXPECT_NEAR(first.left(), fourth.left(), 1e-9) << "every row starts at the same left edge";
-    EXPECT_NEAR((fourth.left() + fifth.right()) / 2, W / 2, 1e-9) << "the last row is centred";
-    EXPECT_GT(inPage(*card(3)).right(), fifth.right());
+    EXPECT_NEAR((first.left() + third.right()) / 2, W / 2, 1e-9) << "the full row is centred";
+    EXPECT_GT(third.right(), fifth.right());
+    for (int n = 1; n <= 5; ++n) {
+        auto onStage = card(n)->getBounds(nullptr);
+        EXPECT_GE(onStage.left(), 0) << n;
+        EXPECT_LE(onStage.right(), W) << n;
+        EXPECT_GE(onStage.top(), 0) << n;
+        EXPECT_LE(onStage.bottom(), H) << n;
+    }
     EXPECT_NEAR(inPage(*card(2)).top(), first.top(), 1e-9);
     EXPECT_NEAR((first.top() + fifth.bottom()) / 2, H / 2, 1) << "centred down to the cut of the row heights";
     EXPECT_NEAR(fourth.top() - first.bottom(), DesignPoints::down(10), 1);
