@@ -17,8 +17,7 @@ namespace kit {
 
 LevelItem::LevelItem(std::shared_ptr<rt::MovieClip> ui) : _ui(std::move(ui)), _levelIndex(numberAtEnd(_ui->name())) {
     PropertyManager::addProperty(_ui, std::make_shared<ClickSoundProperty>());
-    // The centred layout corrects the whole page, so its buttons keep the page's proportions.
-    if (GameConfigBase::LEVELS_LAYOUT_TYPE != LayoutTypes::CENTER) LayoutUtils::adjustSize(*_ui);
+    if (!LayoutTypes::fixesWholePage(GameConfigBase::LEVELS_LAYOUT_TYPE)) LayoutUtils::adjustSize(*_ui);
     attachBadge();
     refreshUI();
     _ui->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &LevelItem::onPress);

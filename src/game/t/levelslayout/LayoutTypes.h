@@ -13,6 +13,10 @@ public:
     static constexpr int CARD4001 = 4001;
     static constexpr int CARD4002 = 4002;
     static constexpr int SKYSCRAPER = 5;
+
+    // The layouts that correct the proportions of the whole page; their level buttons then need no
+    // correction of their own, which would squeeze them a second time.
+    static constexpr bool fixesWholePage(int type) { return type == CENTER || type == SKYSCRAPER; }
 };
 
 }  // namespace kit

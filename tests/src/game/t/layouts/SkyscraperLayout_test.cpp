@@ -34,6 +34,14 @@ TEST_F(Skyscraper, StandsCentredOnTheStageBottomAndDropsFurtherPages) {
     EXPECT_EQ(page(2)->parent(), nullptr);
 }
 
+TEST_F(Skyscraper, ButtonsKeepTheirDrawnProportionsOnTheScreen) {
+    build();
+    for (int n = 1; n <= 6; ++n) {
+        auto b = card(n)->getBounds(nullptr);
+        EXPECT_NEAR(b.width * 2 / (b.height * 1.6), 80.0 / 60.0, 1e-9) << "level " << n << " is corrected once, with its page";
+    }
+}
+
 TEST_F(Skyscraper, TallPageIsDraggedOnlyUpAndDownWithinTheStage) {
     build();
     double x = page(1)->x();
