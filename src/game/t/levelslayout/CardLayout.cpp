@@ -16,10 +16,7 @@ int CardLayout::type() const { return LayoutTypes::CARD; }
 void CardLayout::layout(const std::vector<std::shared_ptr<PageItem>>& pages,
                         const std::vector<std::shared_ptr<LevelItem>>& levels) {
     LayoutBase::layout(pages, levels);
-    _currentPage = firstPage();
-    _currentPage->ui()->setX(0);
-    _currentPage->ui()->setY(DesignPoints::down(TOP_POINTS));
-    removeFurtherPages();
+    showCardPage();
     placeCards();
     setCurrentLevelIndex(0);
     _currentPage->ui()->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &CardLayout::pageMouseEventsHandler);

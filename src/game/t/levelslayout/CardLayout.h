@@ -16,7 +16,6 @@ namespace kit {
 class CardLayout : public LayoutBase, public rt::Trackable {
 public:
     static constexpr double GAP_POINTS = 2;
-    static constexpr double TOP_POINTS = 10;
     static constexpr double NEIGHBOUR_SCALE = 0.9;
     static constexpr double NEIGHBOUR_ALPHA = 0.7;
     static constexpr double PAGE_SECONDS = 0.5;

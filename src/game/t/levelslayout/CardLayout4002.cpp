@@ -17,10 +17,7 @@ int CardLayout4002::type() const { return LayoutTypes::CARD4002; }
 void CardLayout4002::layout(const std::vector<std::shared_ptr<PageItem>>& pages,
                             const std::vector<std::shared_ptr<LevelItem>>& levels) {
     LayoutBase::layout(pages, levels);
-    _currentPage = firstPage();
-    _currentPage->ui()->setX(0);
-    _currentPage->ui()->setY(DesignPoints::down(TOP_POINTS));
-    removeFurtherPages();
+    showCardPage();
     for (const auto& level : levels) {
         auto& card = *level->ui();
         CardFit::apply(card);

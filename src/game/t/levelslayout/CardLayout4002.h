@@ -15,7 +15,6 @@ namespace kit {
 class CardLayout4002 : public LayoutBase, public rt::Trackable {
 public:
     static constexpr const char* ARROW_SYMBOL = "CardLayout4002_next_C";
-    static constexpr double TOP_POINTS = 10;
     static constexpr double TURN_DEGREES = 60;
     static constexpr double TURN_DEPTH = 300;
     static constexpr double TURN_SECONDS = 0.5;

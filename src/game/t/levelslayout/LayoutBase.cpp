@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "src/game/t/levelslayout/DesignPoints.h"
 
 namespace kit {
 
@@ -22,6 +23,13 @@ void LayoutBase::removeFurtherPages() const {
         const auto& ui = pages[i]->ui();
         if (auto parent = ui->parent()) parent->removeChild(ui);
     }
+}
+
+void LayoutBase::showCardPage() {
+    _currentPage = firstPage();
+    _currentPage->ui()->setX(0);
+    _currentPage->ui()->setY(DesignPoints::down(CARD_PAGE_TOP_POINTS));
+    removeFurtherPages();
 }
 
 }  // namespace kit

@@ -18,6 +18,11 @@ protected:
     const std::shared_ptr<PageItem>& firstPage() const;
     // Takes every page but the first out of its parent.
     void removeFurtherPages() const;
+    // The start of the card layouts: the first page becomes the current page, alone, at the left
+    // edge and a little below the top, so that the cards clear the stage's top edge.
+    void showCardPage();
+
+    static constexpr double CARD_PAGE_TOP_POINTS = 10;
 
     std::vector<std::shared_ptr<PageItem>> pages;
     std::vector<std::shared_ptr<LevelItem>> levels;
