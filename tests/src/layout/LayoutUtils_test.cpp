@@ -10,6 +10,7 @@
 #include "runtime/display/Sprite.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ protected:
     void TearDown() override { kit::GameInfo_internal::reset(); }
 
     void useScreen(double width, double height, const char* os = "Android") {
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = os;
-        facts.dpi = 240;
-        facts.fullScreenWidth = width;
-        facts.fullScreenHeight = height;
-        if (height > width) facts.appDescriptor = "<id>a</id><aspectRatio>portrait</aspectRatio>";
-        GameInfo::init(rt::Stage::create(512, 375), 512, 375, false, facts);
+        testsupport::useScreen(rt::Stage::create(512, 375),
+                               {.width = width, .height = height, .dpi = 240, .os = os, .portrait = height > width});
     }
 };
 

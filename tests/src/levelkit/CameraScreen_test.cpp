@@ -14,6 +14,7 @@
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "tests/src/api/RecordingHost.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ protected:
         useAlbum(true);
         testing_host::freshRun();
         host.install();
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.fullScreenWidth = 1024;
-        facts.fullScreenHeight = 750;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {.width = 1024, .height = 750});
         auto scene = rt::Sprite::create();
         scene->graphics().beginFill(0x33aa33);
         scene->graphics().drawRect(0, 0, 512, 375);

@@ -12,6 +12,7 @@
 #include "runtime/input/MouseEvent.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -24,14 +25,8 @@ void advance(double ms) { rt::Scheduler::instance().advance(ms); }
 class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.dpi = 300;
-        facts.fullScreenWidth = 1024;
-        facts.fullScreenHeight = 750;
         stage = rt::Stage::create(512, 375);
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {.width = 1024, .height = 750, .dpi = 300});
         root = rt::Sprite::create();
         root->setX(20);
         root->setY(10);

@@ -14,6 +14,7 @@
 #include "src/data/StoreFixture.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -43,14 +44,8 @@ class TipTest : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.dpi = 160;
-        facts.fullScreenWidth = 1024;
-        facts.fullScreenHeight = 375;
         stage = rt::Stage::create(512, 375);
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {.width = 1024, .height = 375, .dpi = 160});
         scene = rt::Sprite::create();
         scene->setX(10);
         scene->setY(10);

@@ -15,6 +15,7 @@
 #include "src/layout/GameInfo_internal.h"
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace propertytest {
 
@@ -59,14 +60,7 @@ protected:
     }
     void advance(double ms) { clock.advance(ms); }
     // Measures the device afresh: an Android screen of w x h pixels showing the design stage.
-    void useScreen(double w, double h) {
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.fullScreenWidth = w;
-        facts.fullScreenHeight = h;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
-    }
+    void useScreen(double w, double h) { testsupport::useScreen(stage, {.width = w, .height = h}); }
 
     std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
     rt::PointerDriver pointer{stage};

@@ -20,6 +20,7 @@
 #include "src/GlobalEventDispacher.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ TEST(GameUtilsTrackTime, SecondsBelowAMinuteThenMinutesBothRoundedUp) {
 class StageSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.fullScreenWidth = 1024;
-        facts.fullScreenHeight = 750;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {.width = 1024, .height = 750});
         auto half = rt::Sprite::create();
         half->graphics().beginFill(0xFF0000);
         half->graphics().drawRect(0, 0, 256, 375);

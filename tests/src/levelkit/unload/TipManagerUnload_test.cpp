@@ -12,6 +12,7 @@
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "src/levelkit/TipManager.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ std::shared_ptr<rt::Sprite> square() {
 
 TEST(TipManagerUnload, LevelUnloadTakesItsPicturesOffTheStageAndDropsWaitingTips) {
     auto stage = rt::Stage::create(512, 375);
-    kit::DeviceFacts facts;
-    facts.osString = "Android";
-    facts.fullScreenWidth = 512;
-    facts.fullScreenHeight = 375;
-    kit::GameInfo::init(stage, 512, 375, false, facts);
+    testsupport::useScreen(stage, {});
     auto target = square();
     stage->addChild(target);
     auto shown = square(), fading = square(), waiting = square();

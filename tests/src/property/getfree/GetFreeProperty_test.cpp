@@ -12,6 +12,7 @@
 #include "src/api/AdAPI.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -145,11 +146,7 @@ class GetFreeOnTheStage : public getfreetest::GetFreeScene {
 protected:
     void SetUp() override {
         GetFreeScene::SetUp();
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.fullScreenWidth = 512;
-        facts.fullScreenHeight = 375;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {});
     }
     void TearDown() override {
         GetFreeScene::TearDown();

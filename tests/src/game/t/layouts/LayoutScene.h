@@ -26,6 +26,7 @@
 #include "src/layout/GameInfo_internal.h"
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace layouttest {
 
@@ -47,13 +48,7 @@ protected:
         rt::SystemSettings settings;
         settings.dataDir = dir / "data";
         rt::SystemServices::instance().configure(settings);
-        kit::GameInfo_internal::reset();
-        kit::DeviceFacts facts;
-        facts.osString = "Android";
-        facts.dpi = 160;
-        facts.fullScreenWidth = 1024;
-        facts.fullScreenHeight = 600;
-        kit::GameInfo::init(stage, 512, 375, false, facts);
+        testsupport::useScreen(stage, {.width = 1024, .height = 600, .dpi = 160});
     }
     void TearDown() override {
         levels.clear();
