@@ -5,12 +5,25 @@
 #include "runtime/system/SystemServices.h"
 #include "src/MainLibrary.h"
 #include "src/api/UtilsAPI.h"
+#include "src/game/t/GameConfigBase.h"
+#include "src/game/t/levelslayout/LayoutTypes.h"
 #include "src/layout/GameInfo.h"
 
 namespace kit {
 
+const char* LevelsScene::symbolFor(int layoutType) {
+    switch (layoutType) {
+        case LayoutTypes::SKYSCRAPER: return TOWER_SYMBOL;
+        case LayoutTypes::MULTIPLE_SCENE: return PAGES_SYMBOL;
+        case LayoutTypes::CARD:
+        case LayoutTypes::CARD4001:
+        case LayoutTypes::CARD4002: return CARDS_SYMBOL;
+        default: return SYMBOL;
+    }
+}
+
 LevelsScene::LevelsScene(std::string boxLinkIOS, std::string boxLinkOther)
-    : LevelsSceneBase(MainLibrary::library().createMovieClip(SYMBOL)),
+    : LevelsSceneBase(MainLibrary::library().createMovieClip(symbolFor(GameConfigBase::LEVELS_LAYOUT_TYPE))),
       boxLinkIOS_(std::move(boxLinkIOS)),
       boxLinkOther_(std::move(boxLinkOther)) {}
 
@@ -23,7 +36,8 @@ std::shared_ptr<LevelsScene> LevelsScene::create(std::string boxLinkIOS, std::st
 void LevelsScene::init() {
     LevelsSceneBase::init();
     auto box = ui->getChildByName(STORE_BOX);
-    if (!box) throw std::logic_error(std::string(SYMBOL) + " has no \"" + STORE_BOX + "\"");
+    if (!box)
+        throw std::logic_error(std::string(symbolFor(GameConfigBase::LEVELS_LAYOUT_TYPE)) + " has no \"" + STORE_BOX + "\"");
     box->addEventListener(rt::MouseEvent::CLICK, this, &LevelsScene::onStoreBox);
 }
 

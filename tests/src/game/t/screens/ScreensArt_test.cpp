@@ -63,6 +63,60 @@ TEST(ScreensArtTest, LevelsSceneHasNineThreeFrameLevelsOnItsFirstPage) {
     }
 }
 
+// The variants for the other layouts: the same corner parts and nine three-frame levels, on one
+// tall page with its origin at its top-left corner, on several full-stage pages, or as cards with
+// their origin at their centre.
+struct Variant {
+    const char* symbol;
+    int pages;
+    bool tall, centredCards;
+};
+
+class LayoutArt : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(LayoutArt, HoldsWhatItsLayoutNeeds) {
+    const Variant& v = GetParam();
+    auto art = library().createMovieClip(v.symbol);
+    expectParts(*art, {{"home_mc", 1}, {"mute_mc", 2}, {"Box_a_mc", 0}, {"miniGame_mc", 0}, {"appStore_mc", 0}}, v.symbol);
+    int levels = 0;
+    for (int p = 1; p <= v.pages; ++p) {
+        auto page = clipChild(*art, "page_" + std::to_string(p));
+        ASSERT_NE(page, nullptr) << v.symbol << " page " << p;
+        auto b = page->getBounds(page.get());
+        if (!v.centredCards) {
+            EXPECT_NEAR(b.x, 0, 1e-9) << v.symbol << ": pages are placed by their top-left corner";
+            EXPECT_NEAR(b.y, 0, 1e-9) << v.symbol;
+        }
+        if (v.tall) {
+            EXPECT_GT(b.height, 2 * 375) << v.symbol;
+        }
+        if (v.pages > 1) {
+            EXPECT_GE(b.width, 512) << v.symbol << ": a page covers the one it slides over";
+        }
+        for (int i = 0; i < page->numChildren(); ++i) {
+            auto level = std::dynamic_pointer_cast<rt::MovieClip>(page->getChildAt(i));
+            if (!level || level->name().rfind("level_", 0) != 0) continue;
+            ++levels;
+            EXPECT_EQ(level->name(), "level_" + std::to_string(levels)) << v.symbol << ": levels in order across the pages";
+            EXPECT_EQ(level->totalFrames(), 3) << v.symbol << " " << level->name();
+            auto c = level->getBounds(level.get());
+            if (v.centredCards) {
+                EXPECT_NEAR(c.x + c.width / 2, 0, 1) << v.symbol << " " << level->name();
+                EXPECT_NEAR(c.y + c.height / 2, 0, 3) << v.symbol << " " << level->name();
+            }
+        }
+    }
+    EXPECT_EQ(levels, 9) << v.symbol;
+    EXPECT_EQ(art->getChildByName("page_" + std::to_string(v.pages + 1)), nullptr) << v.symbol;
+    rt::PngFile::write(*rt::previewSymbol(library(), v.symbol), std::string(TEST_OUT_DIR) + "/" + v.symbol + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, LayoutArt,
+                         ::testing::Values(Variant{"Assets_levelsScene_tower", 1, true, false},
+                                           Variant{"Assets_levelsScene_pages", 3, false, false},
+                                           Variant{"Assets_levelsScene_cards", 1, false, true}),
+                         [](const auto& info) { return std::string(info.param.symbol + 19); });
+
 // No close button: a finished level takes no more input, so closing would leave the player stuck.
 TEST(ScreensArtTest, WellDoneOffersHomeReplayAndNextOnly) {
     auto art = library().createSprite("Assets_wellDone");
