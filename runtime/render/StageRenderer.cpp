@@ -119,9 +119,10 @@ void StageRenderer::watchPicture(const DisplayObject& o) {
 
 void StageRenderer::checkPictures() {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
+        // The key is only a name: a picture that has died is not to be touched through it.
         auto alive = it->second.life.lock();
-        auto* bitmap = static_cast<const Bitmap*>(it->first);
-        if (!alive || bitmap->stage() != stage_) {
+        auto* bitmap = alive ? static_cast<const Bitmap*>(it->first) : nullptr;
+        if (!bitmap || bitmap->stage() != stage_) {
             it = pictures_.erase(it);
             continue;
         }

@@ -103,6 +103,17 @@ TEST_F(Repaint, NewPixelsOfAShownPictureAreRepainted) {
     EXPECT_FALSE(renderer.render()) << "a picture off the stage is no longer watched";
 }
 
+// The renderer's record outlives the picture; the picture's memory is not looked at again.
+TEST_F(Repaint, APictureThatGoesAwayIsForgotten) {
+    auto picture = Bitmap::create(BitmapData::create(20, 20, false, 0xFF000000));
+    groupA->addChild(picture);
+    renderer.render();
+    groupA->removeChild(picture);
+    picture.reset();
+    renderer.render();
+    EXPECT_FALSE(renderer.render());
+}
+
 TEST_F(Repaint, NothingChangedPaintsNothing) {
     EXPECT_FALSE(renderer.render());
     EXPECT_EQ(renderer.lastRepaintedPixels(), 0);
