@@ -3,6 +3,6 @@
 
 #include "runtime/display/Stage.h"
 
-// Puts the main program on the stage. This is where the main program's entry class is created and
-// added to the stage; until it exists the game shows the empty stage.
+// Puts the main program on the stage: the store links read from beside the executable, then the
+// entry object created and added. Tests call it to start the real game on a stage of their own.
 void startMainProgram(const std::shared_ptr<rt::Stage>& stage);
