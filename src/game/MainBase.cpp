@@ -64,6 +64,9 @@ bool MainBase::isLastLevel() const {
 void MainBase::nextLevel() {
     if (_currentSmartGame) throw std::logic_error(NO_NEXT_LEVEL_IN_SMART_GAME);
     if (!_currentLevel) throw std::logic_error(NEXT_LEVEL_NEEDS_LEVEL);
+    // A step lasts until the level stepped to has started: a second one before would take the
+    // place of the finished level, which would then never be disposed.
+    if (preLevel) return;
     auto it = std::find(levels.begin(), levels.end(), _currentLevel);
     if (it == levels.end() || std::next(it) == levels.end()) return;
     preLevel = std::exchange(_currentLevel, nullptr);

@@ -61,7 +61,8 @@ protected:
     virtual void addSmartGame(std::shared_ptr<SmartGameModule> game);
     virtual std::shared_ptr<PushUIBase> createLevelPushUI(std::shared_ptr<LevelModule> level);
     virtual std::shared_ptr<PushUIBase> createSmartGamePushUI(std::shared_ptr<SmartGameModule> game);
-    // Throws std::logic_error during a smart game or without a current level; nothing on the last.
+    // Throws std::logic_error during a smart game or without a current level; nothing on the last,
+    // nor while the level of an earlier step has not started yet.
     virtual void nextLevel();
 
     std::shared_ptr<LevelModule> _currentLevel;

@@ -110,6 +110,8 @@ void GameMainBase::enterLevel(const std::string& id) {
 }
 
 void GameMainBase::nextLevel() {
+    // The host ignores a step while one is underway, so the current item stays.
+    if (preLevel) return MainBase::nextLevel();
     levelsScene->setCurrentLevelIndex(currentLevelIndex() + 1);
     MainBase::nextLevel();
     if (currentItemHasBadge()) AdAPI::showSceneChangeAd();

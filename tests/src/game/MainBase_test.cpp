@@ -163,6 +163,23 @@ TEST_F(MainBaseTest, NextLevelKeepsTheFinishedOneAliveUntilTheNewOneStarts) {
     EXPECT_TRUE(levelSelect->parent()->visible());
 }
 
+// The finished level sends its next once more while the level after it is still loading.
+TEST_F(MainBaseTest, ASecondNextBeforeTheNewLevelStartsChangesNothing) {
+    host->addLevel(std::make_shared<kit::LevelModule>("level3", "HostLevel_Missing"));
+    play("level1");
+    command(LEVEL_A, levelfixture::NEXT);
+    command(LEVEL_A, levelfixture::NEXT);
+    EXPECT_EQ(host->currentLevel(), host->getLevel("level2"));
+    EXPECT_EQ(host->preLevel, host->getLevel("level1"));
+    arrive();
+    finishSlides();
+    EXPECT_EQ(record(LEVEL_A).disposes, 1);
+    EXPECT_EQ(record(LEVEL_B).arrivals, 1);
+    EXPECT_EQ(host->uiStack()->length(), 2);
+    closeTurns();
+    EXPECT_FALSE(mapped("HostLevel_A"));
+}
+
 TEST_F(MainBaseTest, NoNextLevelDuringASmartGame) {
     play("level1");
     command(LEVEL_A, levelfixture::ASK_SMART_GAME);
