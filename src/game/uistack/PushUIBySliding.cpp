@@ -91,13 +91,27 @@ void PushUIBySliding::showLive() {
     if (_ui) _ui->setVisible(true);
 }
 
+// Content on the page (a level) may throw while it is told it leaves the stage. That must not
+// keep the callback from running, since the callback is what releases the content; the removal
+// cut short is finished after it, when none of that content is left to throw.
 void PushUIBySliding::endStep() {
     slide_ = nullptr;
     showLive();
-    if (toRemove)
-        if (auto container = parent()) container->removeChild(self());
+    bool cutShort = false;
+    if (toRemove) {
+        try {
+            leaveContainer();
+        } catch (...) {
+            cutShort = true;
+        }
+    }
     setVisible(!toUnvisible);
     if (auto callback = std::move(effectCompleteCallback)) (*callback)();
+    if (cutShort) leaveContainer();
+}
+
+void PushUIBySliding::leaveContainer() {
+    if (auto container = parent()) container->removeChild(self());
 }
 
 }  // namespace kit

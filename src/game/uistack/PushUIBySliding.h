@@ -56,6 +56,7 @@ private:
     void freeSnapshot();
     void showLive();
     void endStep();
+    void leaveContainer();
     static double designWidth();
 
     std::shared_ptr<rt::Tween> slide_;

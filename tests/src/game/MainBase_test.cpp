@@ -68,6 +68,11 @@ TEST_F(MainBaseTest, LeavingTheLevelDisposesItAtTheEndOfTheSlideAndUnloadsItsFil
         {"quit", [](TestHost& h) { h.currentLevel()->quit(); }},
         {"the level quits", [](TestHost&) { command(LEVEL_A, levelfixture::QUIT); }},
         {"the level completes", [](TestHost&) { command(LEVEL_A, levelfixture::COMPLETE); }},
+        {"a level that throws as it goes",
+         [](TestHost& h) {
+             record(LEVEL_A).throwOnLeave = true;
+             h.exitLevel();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -84,6 +89,7 @@ TEST_F(MainBaseTest, LeavingTheLevelDisposesItAtTheEndOfTheSlideAndUnloadsItsFil
         EXPECT_EQ(record(LEVEL_A).disposes, 1);
         EXPECT_EQ(holder->listenerCount(kit::GameEvent::LEVEL_START), 0u);
         EXPECT_EQ(host->uiStack()->length(), 1);
+        EXPECT_EQ(holder->stage(), nullptr) << "its page has left";
         closeTurns();
         EXPECT_FALSE(mapped("HostLevel_A"));
         int ticks = record(LEVEL_A).ticks;
