@@ -42,7 +42,11 @@ void LevelsScene::init() {
 }
 
 void LevelsScene::onStoreBox(rt::MouseEvent&) {
-    rt::SystemServices::instance().addressOpener().open(GameInfo::isiOS() ? boxLinkIOS_ : boxLinkOther_);
+    try {
+        rt::SystemServices::instance().addressOpener().open(GameInfo::isiOS() ? boxLinkIOS_ : boxLinkOther_);
+    } catch (const std::exception&) {
+        // A desktop without an opener, or a link that is no store address: the tap stays a tap.
+    }
     UtilsAPI::track(STORE_TRACKING_KEY, {}, false);
 }
 
