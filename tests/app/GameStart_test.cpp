@@ -49,6 +49,13 @@ TEST_P(GameReadyTest, TheGameIsReadyOnceAtTheHostsReadinessOrAfterFifteenHundred
         harness.advance(200);
         ASSERT_FALSE(host.received.empty()) << "the host was found";
         EXPECT_EQ(host.received[0].name, "LUMIVO_API_INIT");
+        int bannerRequests = 0;
+        for (const auto& m : host.received)
+            if (m.name == "LUMIVO_SET_BANNER_AD_VISIBLE") {
+                ++bannerRequests;
+                EXPECT_EQ(m.argument.asRecord().find("visible")->asBool(), false) << "held back since start-up";
+            }
+        EXPECT_EQ(bannerRequests, 1);
     }
     harness.advance(5000);
     EXPECT_EQ(signals, c.readyAtMs > 0 ? 1 : 0);
