@@ -13,9 +13,7 @@
 //   }
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +24,6 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
-#include "runtime/system/SystemServices.h"
 #include "src/game/GameBackgroundSoundManager_internal.h"
 #include "src/game/GameEvent.h"
 #include "src/game/LevelModule.h"
@@ -35,6 +32,7 @@
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
 #include "tests/src/api/RecordingHost.h"
+#include "tests/support/AppStorage.h"
 
 namespace leveltest {
 
@@ -55,13 +53,6 @@ class LevelScene : public soundtest::RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "level-scene-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        rt::SystemSettings settings;
-        settings.dataDir = dir / "data";
-        settings.opener = "/bin/true";
-        rt::SystemServices::instance().configure(settings);
         kit::GameBackgroundSoundManager_internal::reset();
         testing_host::freshRun();
         host.install();
@@ -75,8 +66,6 @@ protected:
         kit::GameBackgroundSoundManager_internal::reset();
         kit::GameInfo_internal::reset();
         testing_host::freshRun();
-        rt::SystemServices::instance().configure({});
-        std::filesystem::remove_all(dir);
         RecordingTest::TearDown();
     }
 
@@ -184,7 +173,7 @@ protected:
 
     rt::PointerDriver& pointer() { return harness.pointer(); }
 
-    std::filesystem::path dir;
+    AppStorage storage{"level-scene"};
     std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
     rt::HeadlessHarness harness{stage, SCREEN_W, SCREEN_H};
     testing_host::RecordingHost host;

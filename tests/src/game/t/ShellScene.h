@@ -3,7 +3,6 @@
 // the stage is stretched 2 across and 1.6 down), a fresh storage folder for the stored level
 // flags, a pointer and a recording sound output. Level clips are drawn here as 100 x 60 boxes.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,13 +11,13 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerDriver.h"
-#include "runtime/system/SystemServices.h"
 #include "src/data/IO.h"
 #include "src/game/t/GameConfigBase.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
+#include "tests/support/AppStorage.h"
 
 namespace shelltest {
 
@@ -47,14 +46,6 @@ class ShellScene : public soundtest::RecordingTest {
 protected:
     void SetUp() override {
         RecordingTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "kit-shell-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        rt::SystemSettings settings;
-        settings.dataDir = dir / "data";
-        // Links are handed to a program that opens nothing.
-        settings.opener = "/bin/true";
-        rt::SystemServices::instance().configure(settings);
         kit::GameInfo_internal::reset();
         kit::DeviceFacts facts;
         facts.osString = "Android";
@@ -70,14 +61,13 @@ protected:
         kit::GameInfo_internal::reset();
         kit::GameConfigBase::LEVELS.clear();
         kit::GameConfigBase::LEVELS_LAYOUT_TYPE = 1;
-        rt::SystemServices::instance().configure({});
-        std::filesystem::remove_all(dir);
         RecordingTest::TearDown();
     }
 
     static void complete(int n) { kit::IO::writeData("level" + std::to_string(n) + "_completed", true); }
 
-    std::filesystem::path dir;
+    AppStorage storage{"kit-shell"};
+    const std::filesystem::path& dir = storage.dir();
     std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
     rt::PointerDriver pointer{stage};
 };
