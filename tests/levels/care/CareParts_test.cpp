@@ -1,4 +1,5 @@
 #include "levels/care/CareParts.h"
+#include "levels/care/ScenePart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Shape.h"
 #include "src/modules/cure/ToolItemStatus.h"
 #include "tests/src/property/PropertyScene.h"
 
@@ -84,6 +86,19 @@ TEST_F(CareParts, ArtThatIsNoClipIsRefusedByName) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "the spot 'dirty_1_1' is not a timeline clip");
     }
+}
+
+TEST_F(CareParts, AScenePartIsFoundByNameOrNamedAsMissing) {
+    auto scene = group({"dirtys", "tool_1"});
+    scene->setName("QK_scene");
+    EXPECT_EQ(lv::part<rt::MovieClip>(*scene, "dirtys"), scene->getChildByName("dirtys"));
+    try {
+        lv::part(*scene, "dirtys1");
+        ADD_FAILURE() << "a missing part was found";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "'QK_scene' has no part 'dirtys1' of the type the level needs");
+    }
+    EXPECT_THROW(lv::part<rt::Shape>(*scene, "tool_1"), std::logic_error) << "a clip is no plain shape";
 }
 
 }  // namespace

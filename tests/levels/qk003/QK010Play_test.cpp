@@ -135,6 +135,9 @@ TEST_F(QK010Play, APickedUpToolPointsAtItsSpotAfterAMoment) {
     EXPECT_EQ(stage->numChildren(), before);
     wait(200);
     EXPECT_EQ(stage->numChildren(), before + 1) << "the tip over the spot";
+    pointer().move(at.x + 80, at.y + 40);
+    frames(1);
+    render("levels_qk003_tool_held");
     pointer().release(at.x, at.y);
 }
 
