@@ -90,12 +90,19 @@ TEST_F(QK011Play, TheBathThenTheDoctorEachToolInTurnAndTheLevelEndsAtTheLastSpot
     render("levels_qk010_all_clean");
 }
 
-TEST_F(QK011Play, ThePanelIsOutOfViewBetweenHalfASecondAndEightTenthsAndBackAtOnePointThree) {
+TEST_F(QK011Play, SecondPassToolsAnswerAtOnceWhileThePanelIsAwayFromHalfASecondToOnePointThree) {
     play("tools1", {BATH.begin(), BATH.end() - 1});
     auto [toolName, last] = BATH.back();
     cleanWith("tools1", toolName, last);
     auto panel = find("ToolAssets");
     double width = panel->width();
+    auto first = tool("tools2", "tool_1");
+    double restY = first->y();
+    rt::Point at = centreOf(*first);
+    pointer().press(at.x, at.y);
+    pointer().move(at.x, at.y + 30);
+    EXPECT_GT(first->y(), restY + 10) << "the new first tool is picked up as the panel leaves";
+    pointer().release(at.x, at.y + 30);
     wait(250);
     EXPECT_LT(panel->x(), 0);
     EXPECT_GT(panel->x(), -width);
