@@ -1,7 +1,5 @@
 #include "levels/qk004/QK004.h"
 
-#include <stdexcept>
-
 #include "levels/frame/LevelSounds.h"
 #include "levels/qk004/QK004Musics.h"
 #include "runtime/content/ContentEntry.h"
@@ -17,12 +15,6 @@ QK004::QK004() : LevelFrame("QK004") {}
 void QK004::initMusics() { QK004Musics::instance().initMusics(); }
 
 void QK004::buildScene() { initUI(); }
-
-std::shared_ptr<rt::MovieClip> QK004::part(const std::string& name) const {
-    auto found = std::dynamic_pointer_cast<rt::MovieClip>(levelAnimation->getChildByName(name));
-    if (!found) throw std::logic_error(std::string(SCENE) + " has no clip named '" + name + "'");
-    return found;
-}
 
 void QK004::initUI() {
     levelAnimation = rt::contentLibrary().createMovieClip(SCENE);
