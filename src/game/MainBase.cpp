@@ -88,7 +88,7 @@ void MainBase::onLevelEvent(rt::Event& e) {
     } else if (type == GameEvent::LEVEL_QUIT || type == GameEvent::LEVEL_COMPLETE) {
         exitLevel();
     } else if (type == GameEvent::LEVEL_GO_HOME) {
-        pop(2, later(&MainBase::disposeCurrentLevel));
+        goHome();
     } else if (type == GameEvent::LEVEL_RESET) {
         if (_currentLevel) _currentLevel->reset();
     } else if (type == GameEvent::NEXT_LEVEL) {
@@ -96,15 +96,38 @@ void MainBase::onLevelEvent(rt::Event& e) {
     }
 }
 
-// The level left for this one is covered now and goes: its page leaves the stack's list (it
-// stays in the root container, under the new level) and its file is unloaded.
+// The level left for this one is covered now and goes: its page leaves the stack's list, its
+// file is unloaded, and then the empty page leaves the root container, so that step after step
+// piles up no pages there.
 void MainBase::onLevelStart() {
     if (!preLevel) return;
     auto stack = uiStack();
-    stack->splice(stack->length() - 2, 1);
+    int below = stack->length() - 2;
+    auto covered = stack->pageAt(below);
+    stack->splice(below, 1);
     auto finished = std::exchange(preLevel, nullptr);
     unsubscribe(*finished);
     finished->dispose();
+    dropCoveredPage(covered);
+}
+
+// Two pages go: the level's slides away, the one under it leaves the list covered. Once home is
+// reached and the level disposed, that covered page leaves the root container as well.
+void MainBase::goHome() {
+    auto stack = uiStack();
+    std::weak_ptr<PushUIBase> covered = stack->pageAt(stack->length() - 2);
+    std::weak_ptr<MainBase> weak = self<MainBase>();
+    pop(2, [weak, covered] {
+        auto host = weak.lock();
+        if (!host) return;
+        host->disposeCurrentLevel();
+        host->dropCoveredPage(covered.lock());
+    });
+}
+
+void MainBase::dropCoveredPage(const std::shared_ptr<PushUIBase>& page) {
+    auto root = uiStack()->root();
+    if (page && root && page->parent() == root) root->removeChild(page);
 }
 
 void MainBase::disposeCurrentLevel() {

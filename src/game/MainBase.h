@@ -6,7 +6,8 @@
 // "ge_levelStart", "ge_levelQuit", "ge_levelGoHome", "ge_levelComplete", "ge_levelReset" and
 // "ge_nextLevel", heard at priority 0, so that the main flow can listen first at a higher one.
 // A left level is disposed (its file unloaded) at the end of the slide that takes it away; after
-// going on to the next level the finished one stays alive, covered, until the new one starts.
+// going on to the next level the finished one stays alive, covered, until the new one starts,
+// and then goes with its page. Pages left covered off the stack's list do not pile up.
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,9 @@ private:
     void onLevelEvent(rt::Event& e);
     void onSmartGameEvent(rt::Event& e);
     void onLevelStart();
+    void goHome();
+    // A page that has left the stack's list, taken out of the root container.
+    void dropCoveredPage(const std::shared_ptr<PushUIBase>& page);
     // Callbacks of the slides that take a page away: they run only while the host lives.
     PushUIBase::Callback later(void (MainBase::*step)());
     void disposeCurrentLevel();

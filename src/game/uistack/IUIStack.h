@@ -19,6 +19,8 @@ public:
     virtual std::shared_ptr<PushUIBase> pop(int count = 1, PushUIBase::Callback callback = nullptr) = 0;
     virtual void splice(int start, int deleteCount) = 0;
     virtual int length() const = 0;
+    // The listed page at `position` (0 = bottom), or nothing outside the list.
+    virtual std::shared_ptr<PushUIBase> pageAt(int position) const = 0;
 };
 
 }  // namespace kit

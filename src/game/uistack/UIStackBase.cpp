@@ -16,6 +16,10 @@ std::shared_ptr<rt::DisplayObjectContainer> UIStackBase::liveRoot() const {
     return root;
 }
 
+std::shared_ptr<PushUIBase> UIStackBase::pageAt(int position) const {
+    return position >= 0 && position < length() ? _uiStack[position] : nullptr;
+}
+
 void UIStackBase::push(std::shared_ptr<PushUIBase> page, PushUIBase::Callback callback) {
     if (!page) throw std::invalid_argument("push needs a page");
     auto root = liveRoot();

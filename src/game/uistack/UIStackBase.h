@@ -23,6 +23,7 @@ public:
     // Nothing once the root container has gone.
     std::shared_ptr<rt::DisplayObjectContainer> root() const override { return _root.lock(); }
     int length() const override { return static_cast<int>(_uiStack.size()); }
+    std::shared_ptr<PushUIBase> pageAt(int position) const override;
 
     // Adds the page on top of the root container and the list. From the second page on, the page
     // enters from the right with the callback and the one below leaves to the left; the first page

@@ -244,18 +244,50 @@ TEST_F(MainBaseTest, CompletionIsTrackedBeforeTheHoldersListenersHearIt) {
     EXPECT_EQ(host->currentLevel(), holder) << "stopped before the host's handler";
 }
 
+// Home, again and again: the page passed on the way home leaves the root container as well.
 TEST_F(MainBaseTest, GoingHomePopsTwoPagesAndDisposesTheLevel) {
-    auto start = rt::Sprite::create();
-    host->push(start);
-    finishSlides();
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        auto start = rt::Sprite::create();
+        host->push(start);
+        finishSlides();
+        play("level1");
+        ASSERT_EQ(host->uiStack()->length(), 3);
+        host->currentLevel()->content()->dispatchEvent(kit::GameEvent(kit::GameEvent::LEVEL_GO_HOME));
+        finishSlides();
+        EXPECT_EQ(host->uiStack()->length(), 1);
+        EXPECT_EQ(host->currentLevel(), nullptr);
+        EXPECT_EQ(host->numChildren(), 1) << "only the page reached";
+        EXPECT_EQ(start->stage(), nullptr);
+        EXPECT_TRUE(levelSelect->parent()->visible());
+        closeTurns();
+        EXPECT_FALSE(mapped("HostLevel_A"));
+    }
+}
+
+// However long the run, the root container holds the level select's page and the level played.
+TEST_F(MainBaseTest, StepsToTheNextLevelPileUpNoPages) {
+    constexpr int STEPS = 20;
+    for (int n = 3; n <= STEPS + 1; ++n)
+        host->addLevel(std::make_shared<LevelModule>("level" + std::to_string(n), n % 2 ? "HostLevel_A" : "HostLevel_B"));
     play("level1");
-    ASSERT_EQ(host->uiStack()->length(), 3);
-    host->currentLevel()->content()->dispatchEvent(kit::GameEvent(kit::GameEvent::LEVEL_GO_HOME));
+    for (int step = 1; step <= STEPS; ++step) {
+        SCOPED_TRACE(step);
+        auto finished = host->currentLevel();
+        command(step % 2 ? LEVEL_A : LEVEL_B, levelfixture::NEXT);
+        arrive();
+        finishSlides();
+        closeTurns();
+        ASSERT_EQ(host->currentLevel(), host->getLevel("level" + std::to_string(step + 1)));
+        EXPECT_EQ(host->numChildren(), 2);
+        EXPECT_EQ(host->uiStack()->length(), 2);
+        EXPECT_EQ(finished->stage(), nullptr) << "the finished level's page has gone";
+        EXPECT_EQ(finished->content(), nullptr);
+    }
+    host->exitLevel();
     finishSlides();
-    EXPECT_EQ(host->uiStack()->length(), 1);
-    EXPECT_EQ(host->currentLevel(), nullptr);
-    closeTurns();
-    EXPECT_FALSE(mapped("HostLevel_A"));
+    EXPECT_EQ(host->numChildren(), 1);
+    EXPECT_TRUE(levelSelect->parent()->visible());
 }
 
 }  // namespace

@@ -142,6 +142,15 @@ TEST_F(UIStackTest, SpliceChangesOnlyTheList) {
     EXPECT_FALSE(b->visible());
 }
 
+TEST_F(UIStackTest, PagesAreFoundByTheirPlaceInTheList) {
+    pushAll({a, b, c});
+    const std::pair<int, std::shared_ptr<PushUIBase>> places[] = {{-1, nullptr}, {0, a}, {1, b}, {2, c}, {3, nullptr}};
+    for (const auto& [position, expected] : places) EXPECT_EQ(stack->pageAt(position), expected) << position;
+    stack->splice(1, 1);
+    EXPECT_EQ(stack->pageAt(1), c) << "b is off the list, though still in the root";
+    EXPECT_EQ(stack->pageAt(2), nullptr);
+}
+
 TEST_F(UIStackTest, SpliceCountsAreClampedAndBadPositionsRejected) {
     pushAll({a, b, c});
     stack->splice(2, 10);
