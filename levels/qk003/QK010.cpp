@@ -1,7 +1,7 @@
 #include "levels/qk003/QK010.h"
 
 #include "levels/care/CareParts.h"
-#include "levels/care/ScenePart.h"
+#include "levels/frame/ScenePart.h"
 #include "levels/qk003/QK010Musics.h"
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"

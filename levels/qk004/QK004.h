@@ -15,7 +15,7 @@
 #include <string>
 
 #include "levels/frame/LevelFrame.h"
-#include "levels/frame/SceneParts.h"
+#include "levels/frame/ScenePart.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/input/MouseEvent.h"
 
@@ -59,7 +59,9 @@ private:
     bool AnOverFrame();
     void addEnd();
 
-    std::shared_ptr<rt::MovieClip> part(const std::string& name) const { return clipNamed(*levelAnimation, name); }
+    std::shared_ptr<rt::MovieClip> part(const std::string& name) const {
+        return lv::part<rt::MovieClip>(*levelAnimation, name);
+    }
     std::shared_ptr<rt::MovieClip> point() const { return part("point_" + std::to_string(currentNum)); }
     void follow(const std::string& name);
     void putAway(const std::string& name);

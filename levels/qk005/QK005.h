@@ -12,7 +12,7 @@
 #include <string>
 
 #include "levels/frame/LevelFrame.h"
-#include "levels/frame/SceneParts.h"
+#include "levels/frame/ScenePart.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/input/MouseEvent.h"
@@ -56,7 +56,9 @@ private:
     bool cardOnRecord(int card);
     void afterDelivery(int card);
 
-    std::shared_ptr<rt::MovieClip> part(const std::string& name) const { return clipNamed(*levelAnimation, name); }
+    std::shared_ptr<rt::MovieClip> part(const std::string& name) const {
+        return lv::part<rt::MovieClip>(*levelAnimation, name);
+    }
     std::shared_ptr<rt::MovieClip> card(int k) const { return part("Btn_" + std::to_string(k)); }
     std::shared_ptr<rt::MovieClip> baby() const { return part("ChildMc"); }
     rt::Point centreOf(const std::string& name) const;

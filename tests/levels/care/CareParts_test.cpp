@@ -1,5 +1,5 @@
 #include "levels/care/CareParts.h"
-#include "levels/care/ScenePart.h"
+#include "levels/frame/ScenePart.h"
 
 #include <gtest/gtest.h>
 
