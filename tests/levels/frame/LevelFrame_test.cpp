@@ -7,6 +7,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "src/layout/GameInfo.h"
 #include "src/modules/ad/AppStoreButton.h"
+#include "src/property/PropertyManager.h"
 #include "tests/levels/support/LevelScene.h"
 
 namespace {
@@ -114,6 +115,17 @@ TEST_F(LevelFrameTest, FinishedLevelCompletesOnceAndItsStepsAndHomeStop) {
     EXPECT_EQ(reported(), Events{COMPLETE});
     EXPECT_DOUBLE_EQ(ticker->x(), stoppedAt);
     EXPECT_DOUBLE_EQ(ticker->y(), loweredTo);
+}
+
+// Home's properties are made by the level's own code: the registry must let go of them while that
+// code is still there, or walking it after the unload would run code that is gone.
+TEST_F(LevelFrameTest, UnloadedLevelLeavesNothingOfItsPropertiesInTheRegistry) {
+    load("FrameLevel");
+    std::size_t withLevel = kit::PropertyManager::size();
+    EXPECT_GE(withLevel, 2u);
+    unload();
+    EXPECT_EQ(kit::PropertyManager::size(), 0u);
+    kit::PropertyManager::dispose();
 }
 
 TEST_F(LevelFrameTest, VoiceCuePlaysOneOfItsTwoKeysAsOftenAsTheOther) {
