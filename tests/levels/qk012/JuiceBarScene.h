@@ -1,0 +1,98 @@
+#pragma once
+// The juice bar on the phone of LevelScene, with what a player sees and does: the order in the
+// bubble, the customer in the chair, and the steps of one serving.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "runtime/display/MovieClip.h"
+#include "tests/levels/support/LevelScene.h"
+
+namespace juicetest {
+
+class JuiceBarScene : public leveltest::LevelScene {
+protected:
+    // Loads the level and waits until the first customer has sat down and shown the order.
+    void open() {
+        load("QK_012", "level9");
+        wait(SEATING_MS);
+    }
+
+    std::shared_ptr<rt::DisplayObjectContainer> menuPart(const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(find(name));
+    }
+    std::shared_ptr<rt::MovieClip> clipIn(const std::string& parent, const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(menuPart(parent)->getChildByName(name));
+    }
+    // The order as the bubble shows it.
+    int orderedFruit() const { return clipIn("burden", "fruit")->currentFrame(); }
+    bool orderWantsIce() const { return clipIn("burden", "withIce") && menuPart("burden")->getChildByName("withIce")->visible(); }
+    int tick(int k) const { return findAs<rt::MovieClip>("sure_" + std::to_string(k))->currentFrame(); }
+
+    // The customer in the chair (none while one walks).
+    std::shared_ptr<rt::DisplayObjectContainer> customer() const {
+        auto chair = find("Chair");
+        auto seated = findWhere([&](const rt::DisplayObject& o) {
+            return o.name().rfind("Assets_actor_", 0) == 0 && std::abs(o.x() - chair->x()) < 0.5;
+        });
+        return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(seated);
+    }
+    std::shared_ptr<rt::DisplayObject> mouth() const { return customer()->getChildByName("mouse"); }
+    std::string face() const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(customer()->getChildByName("child"))->currentLabel();
+    }
+
+    // The serving bowl's glass, which the player drags, and the machine holding it.
+    std::shared_ptr<rt::DisplayObject> glass() const { return find("dessUp")->parent(); }
+    std::shared_ptr<rt::DisplayObject> servingBowl() const { return glass()->parent(); }
+    std::shared_ptr<rt::DisplayObject> trayFruit(int n) const { return find("tool_" + std::to_string(n)); }
+
+    // The steps of a serving, each waited out.
+    void deliverFruit() {
+        drag(trayFruit(orderedFruit()), find("hite_area"));
+        wait(DELIVERY_MS);
+    }
+    void pourMilk() {
+        drag("Assets_milk", "hite_area");
+        wait(MILK_MS);
+    }
+    void runJuicer() {
+        tap("off");
+        wait(JUICING_MS);
+    }
+    void pourJuice() {
+        drag(find("pot"), glass());
+        wait(POUR_MS);
+    }
+    void addIce() {
+        drag(find("Assets_Icebowll"), glass());
+        wait(ICE_MS);
+    }
+    void serve() {
+        drag(glass(), mouth());
+        wait(DRINK_MS);
+    }
+    // One whole serving, from a seated customer to the next one seated.
+    void serveOne() {
+        deliverFruit();
+        pourMilk();
+        runJuicer();
+        pourJuice();
+        if (orderWantsIce()) addIce();
+        serve();
+        wait(LEAVE_AND_COME_MS);
+    }
+
+    // Walk in and bubble (0.7 s + 0.7 s).
+    static constexpr double SEATING_MS = 1500;
+    static constexpr double DELIVERY_MS = 1200;
+    static constexpr double MILK_MS = 1500;
+    // 2000 ms of juicing, the lid opening, the serving bowl sliding in.
+    static constexpr double JUICING_MS = 3600;
+    static constexpr double POUR_MS = 1500;
+    static constexpr double ICE_MS = 1600;
+    static constexpr double DRINK_MS = 2000;
+    static constexpr double LEAVE_AND_COME_MS = 3000;
+};
+
+}  // namespace juicetest
