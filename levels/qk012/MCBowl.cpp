@@ -54,7 +54,7 @@ void MCBowl::showFruit(const std::shared_ptr<rt::DisplayObject>& mouth, int n) {
         dispatchEvent(rt::Event(ADD_ICE));
     } else {
         takeInput(*bowl, true);
-        steps_.after(GUIDE_DELAY_MS, [this] {
+        guideDelay_ = steps_.after(GUIDE_DELAY_MS, [this] {
             if (auto target = mouse.lock()) addHandTip(*bowl, *target);
         });
     }
@@ -119,6 +119,7 @@ void MCBowl::Upactior() {
 }
 
 void MCBowl::spoon_to_mouth() {
+    guideDelay_.cancel();
     takeInput(*bowl, false);
     rt::Tween::killTweensOf(bowl.get());
     hist = false;
@@ -148,6 +149,7 @@ void MCBowl::dispose() {
     steps_.cancelAll();
     followPointer(false);
     bowl->stopDrag();
+    takeInput(*bowl, false);
     rt::Tween::killTweensOf(bowl.get());
     if (juice) rt::Tween::killTweensOf(juice.get());
 }

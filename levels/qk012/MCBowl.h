@@ -57,6 +57,8 @@ private:
     bool hist = false;
     rt::Point oldPoint;
     rt::Point mouse_point;
+    // The guide to the mouth, due 2000 ms after the fill unless the drinking has begun.
+    rt::Delay guideDelay_;
     lv::PendingSteps steps_;
 };
 

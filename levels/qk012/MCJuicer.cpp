@@ -182,6 +182,8 @@ void MCJuicer::dispose() {
     steps_.cancelAll();
     followStage(false);
     pot->stopDrag();
+    armPot(false);
+    takeInput(*offBtn, false);
     endTweens({juicer.get(), pot.get(), fruit.get(), color_change.get(), cover.get()});
 }
 

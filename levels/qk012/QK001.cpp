@@ -393,8 +393,10 @@ void QK001::Dispose() {
     for (int k = 1; k <= CUSTOMERS; ++k)
         rt::Tween::killTweensOf(levelAnimation->getChildByName("Assets_actor_" + std::to_string(k)).get());
     endTweens({bubble.get(), milk.get(), iceBowl.get()});
-    // Sliding out, the level takes no more presses.
-    setMouseChildren(false);
+    // Sliding out, the level takes no more presses on its tools.
+    toolMc->ui->setMouseChildren(false);
+    milk->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &QK001::downMilk);
+    iceBowl->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &QK001::downIceBowl);
     LevelFrame::Dispose();
 }
 

@@ -253,13 +253,15 @@ tray_children = [shape([rect(0, 0, 110, 289, {"linear": ["#d9a066", "#b97a45"], 
                        + [rect(6, 10 + CELL_H * r, 98, CELL_H - 6, "#f6deb4", corner=10, width=2) for r in range(5)]
                        + [rect(4, 4 + CELL_H * (r + 1), 102, 6, "#8f5a2e", corner=3, width=1.5) for r in range(5)])]
 for n in range(1, FRUITS + 1):
-    clip(f"QK001_trayItem_{n}", [frame([fruit(n, scaleX=1.0, scaleY=1.0)], stop=True)])
+    # An invisible pad under the fruit, so that a press anywhere in its cell takes it.
+    pad = shape([{"circle": [0, 0, 25], "fill": {"color": "#ffffff", "alpha": 0}}])
+    clip(f"QK001_trayItem_{n}", [frame([pad, fruit(n)], stop=True)])
     x, y = tray_cell(n)
     tray_children.append(place(f"QK001_trayItem_{n}", f"tool_{n}", x=x, y=y))
 sprite("QK_ToolTray_001", tray_children)
 
 # The fruits lent out of the tray. Frame 2 is the drop into the juicer: "d" falls and shrinks.
-DROP_FRAMES = 14
+DROP_FRAMES = 22
 for n in range(1, FRUITS + 1):
     drop = [frame([fruit(n, "f")], stop=True)]
     for i in range(1, DROP_FRAMES):
@@ -281,16 +283,16 @@ JAR_CY = -155  # the jar's centre in the juicer
 JAR_TOP = JAR_CY - JAR_H / 2
 JAR_PATH = "M-50 -85 L50 -85 L44 75 C43 83 38 85 32 85 L-32 85 C-38 85 -43 83 -44 75 Z"
 LIQUID_PATH = "M-46 -40 L46 -40 L42 72 C41 78 37 80 32 80 L-32 80 C-37 80 -41 78 -42 72 Z"
-POUR_FRAMES = 24
+POUR_FRAMES = 54
 
 
 def pour_angle(i):
     """The jar's tilt over the pour: up, held, back."""
-    if i < 6:
-        return 40 * i / 5
-    if i < POUR_FRAMES - 6:
+    if i < 10:
+        return 40 * i / 9
+    if i < POUR_FRAMES - 10:
         return 40
-    return 40 * (POUR_FRAMES - 1 - i) / 5
+    return 40 * (POUR_FRAMES - 1 - i) / 9
 
 
 JAR_GLASS = [path(JAR_PATH, {"color": "#e8f7ff", "alpha": 0.35}, width=3.5),
@@ -305,7 +307,7 @@ for n in range(1, FRUITS + 1):
     frames = [frame([shape([path(LIQUID_PATH, colour, line=False)], "liquid")], stop=True)]
     for i in range(1, POUR_FRAMES):
         a = pour_angle(i)
-        level = 1 - i / (POUR_FRAMES - 1)
+        level = min(1, max(0, 1 - (i - 8) / (POUR_FRAMES - 22)))
         top = 80 - 120 * level
         liquid = f"M-44 {top:.1f} L44 {top:.1f} L42 72 C41 78 37 80 32 80 L-32 80 C-37 80 -41 78 -42 72 Z"
         children = []
@@ -315,10 +317,10 @@ for n in range(1, FRUITS + 1):
             rad = math.radians(a)
             sx = 64 * math.cos(rad) + 92 * math.sin(rad)
             sy = 64 * math.sin(rad) - 92 * math.cos(rad)
-            children.append(shape([path(f"M{sx:.1f} {sy:.1f} C{sx + 30:.1f} {sy + 10:.1f} {sx + 34:.1f} {sy + 80:.1f} "
-                                        f"{sx + 30:.1f} 150 L{sx + 18:.1f} 150 C{sx + 22:.1f} {sy + 80:.1f} "
-                                        f"{sx + 18:.1f} {sy + 16:.1f} {sx - 4:.1f} {sy + 8:.1f} Z",
-                                        colour, line=False)], "stream"))
+            # From the spout it arcs down and to the left, onto the rim of the glass below.
+            children.append(shape([path(f"M{sx:.1f} {sy:.1f} C{sx + 14:.1f} {sy + 4:.1f} {sx + 4:.1f} {sy + 60:.1f} "
+                                        f"38 112 L50 112 C{sx + 16:.1f} {sy + 60:.1f} {sx + 22:.1f} {sy + 8:.1f} "
+                                        f"{sx + 2:.1f} {sy - 6:.1f} Z", colour, line=False)], "stream"))
         frames.append(frame(children, stop=(i == POUR_FRAMES - 1)))
     clip(f"QK001_potJuice_{n}", frames)
 
@@ -329,7 +331,7 @@ for n in range(1, FRUITS + 1):
     sprite(f"QK001_dirty_{n}", [shape(fruit_pieces(n))])
 sprite("QK001_fruitWindow", [place(f"QK001_dirty_{n}", f"dirty_{n}_1") for n in range(1, FRUITS + 1)])
 
-MILK_FRAMES = 18
+MILK_FRAMES = 36
 milk_frames = [frame([], stop=True)]
 for i in range(1, MILK_FRAMES):
     t = i / (MILK_FRAMES - 1)
@@ -369,7 +371,7 @@ sprite("QK_Juicer_001", [
 # The serving bowl: a glass drawn at 1/0.55 of its size, origin at the middle of its rim.
 
 GLASS = "M-60 0 L60 0 L48 100 C47 108 42 110 36 110 L-36 110 C-42 110 -47 108 -48 100 Z"
-FILL_FRAMES = 30
+FILL_FRAMES = 50
 for n in range(1, FRUITS + 1):
     frames = [frame([], stop=False)]
     for i in range(1, FILL_FRAMES):
@@ -382,7 +384,7 @@ for n in range(1, FRUITS + 1):
     clip(f"QK001_bowlJuice_{n}", frames)
 clip("QK001_bowlColor", [frame([place(f"QK001_bowlJuice_{n}", f"juice_{n}")], stop=True) for n in range(1, FRUITS + 1)])
 
-ICE_FRAMES = 16
+ICE_FRAMES = 30
 cubes = [(-22, 40, 10), (6, 48, -15), (26, 36, 25), (-6, 26, 40)]
 ice_frames = [frame([], stop=True)]
 for i in range(1, ICE_FRAMES):
@@ -444,7 +446,7 @@ def ice_bowl():
             ellipse(0, -6, 60, 8, "#64b5f6", width=2)]
 
 
-PD_FRAMES = 22
+PD_FRAMES = 40
 milk_pour = [frame([], stop=True)]
 for i in range(1, PD_FRAMES):
     t = i / (PD_FRAMES - 1)
@@ -565,7 +567,7 @@ def customer(k, c):
     sprite(f"QK001_actor_{k}", [
         shape(hair_back + body + head + hair, "body"),
         place(f"QK001_face_{k}", "child"),
-        shape([clear(HEAD_X - 14, MOUTH_Y - 10, 28, 20)], "mouse"),
+        shape([clear(-14, -10, 28, 20)], "mouse", x=HEAD_X, y=MOUTH_Y),
     ])
 
 

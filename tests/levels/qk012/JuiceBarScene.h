@@ -26,7 +26,7 @@ protected:
     }
     // The order as the bubble shows it.
     int orderedFruit() const { return clipIn("burden", "fruit")->currentFrame(); }
-    bool orderWantsIce() const { return clipIn("burden", "withIce") && menuPart("burden")->getChildByName("withIce")->visible(); }
+    bool orderWantsIce() const { return menuPart("burden")->getChildByName("withIce")->visible(); }
     int tick(int k) const { return findAs<rt::MovieClip>("sure_" + std::to_string(k))->currentFrame(); }
 
     // The customer in the chair (none while one walks).
@@ -83,14 +83,48 @@ protected:
         wait(LEAVE_AND_COME_MS);
     }
 
+    // Serves customers until one orders with (or without) ice; false if none did in many.
+    bool seatOrderWithIce(bool ice) {
+        for (int i = 0; i < 12; ++i) {
+            if (orderWantsIce() == ice) return true;
+            serveOne();
+        }
+        return false;
+    }
+
+    // Presses on an object, moves in steps to a stage point and releases there.
+    void dragToPoint(const std::shared_ptr<rt::DisplayObject>& from, rt::Point to, int steps = 10) {
+        rt::Point a = centreOf(*from);
+        pointer().press(a.x, a.y);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            pointer().move(a.x + (to.x - a.x) * i / steps, a.y + (to.y - a.y) * i / steps);
+            frames(1);
+        }
+        pointer().release(to.x, to.y);
+    }
+    // Where nothing takes a drop, on paths that cross nothing either: the front of the counter,
+    // and for the ice bowl the customer's shirt.
+    static constexpr rt::Point NOWHERE{200, 355};
+    static constexpr rt::Point NOWHERE_RIGHT{490, 215};
+
+    static rt::Point at(const rt::DisplayObject& o) { return {o.x(), o.y()}; }
+    int coverFrame() const { return findAs<rt::MovieClip>("cover")->currentFrame(); }
+
+    static constexpr const char* CLICK = "WJ004_sound_clickTool_fx";
+    static constexpr const char* FLASH = "WJ004_sound_flash_fx";
+    static constexpr const char* MACHINE = "WJ004_panel3sound_Stir_fx";
+    static constexpr const char* POUR = "WJ004_panel3sound_juiced_fx";
+    static constexpr const char* DRINK_EAT = "WJ004_sound_drink_eat";
+
     // Walk in and bubble (0.7 s + 0.7 s).
     static constexpr double SEATING_MS = 1500;
-    static constexpr double DELIVERY_MS = 1200;
-    static constexpr double MILK_MS = 1500;
+    static constexpr double DELIVERY_MS = 1600;
+    static constexpr double MILK_MS = 2000;
     // 2000 ms of juicing, the lid opening, the serving bowl sliding in.
     static constexpr double JUICING_MS = 3600;
-    static constexpr double POUR_MS = 1500;
-    static constexpr double ICE_MS = 1600;
+    static constexpr double POUR_MS = 2000;
+    static constexpr double ICE_MS = 2000;
     static constexpr double DRINK_MS = 2000;
     static constexpr double LEAVE_AND_COME_MS = 3000;
 };
