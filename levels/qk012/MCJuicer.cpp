@@ -116,12 +116,11 @@ void MCJuicer::armPot(bool on) {
 }
 
 void MCJuicer::followStage(bool on) {
-    if (auto stage = followed_.lock()) stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &MCJuicer::pot_Move);
-    followed_.reset();
-    auto stage = this->stage();
-    if (!on || !stage) return;
-    followed_ = stage;
-    stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &MCJuicer::pot_Move);
+    if (!on) {
+        follower_.stop();
+        return;
+    }
+    follower_.start(*this, [this](rt::Event& e) { pot_Move(e); });
 }
 
 void MCJuicer::down_Pot(rt::MouseEvent&) {
@@ -129,7 +128,7 @@ void MCJuicer::down_Pot(rt::MouseEvent&) {
     followStage(true);
 }
 
-void MCJuicer::pot_Move(rt::MouseEvent&) {
+void MCJuicer::pot_Move(rt::Event&) {
     auto target = bowl.lock();
     if (hist || !target) return;
     bowl_point = positionIn(*target, *juicer);

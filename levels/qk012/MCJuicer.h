@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "StageFollower.h"
 #include "levels/frame/PendingSteps.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace juice {
@@ -58,7 +58,7 @@ private:
     void after_juicing();
     void cover_up();
     void down_Pot(rt::MouseEvent& event);
-    void pot_Move(rt::MouseEvent& event);
+    void pot_Move(rt::Event& event);
     void pot_Up(rt::MouseEvent& event);
     void Upactior();
     void return_Juice();
@@ -73,7 +73,7 @@ private:
     rt::Point oldPoint;
     rt::Point old_cover;
     rt::Point bowl_point;
-    std::weak_ptr<rt::Stage> followed_;
+    StageFollower follower_;
     lv::PendingSteps steps_;
 };
 

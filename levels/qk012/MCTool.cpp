@@ -61,25 +61,21 @@ void MCTool::add_CurrentTool(const std::shared_ptr<rt::MovieClip>& item,
 }
 
 void MCTool::follow(bool on) {
-    if (auto stage = followed_.lock()) {
-        stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &MCTool::tool_Move);
-        stage->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &MCTool::tool_Up);
+    if (!on) {
+        follower_.stop();
+        return;
     }
-    followed_.reset();
-    auto stage = this->stage();
-    if (!on || !stage) return;
-    followed_ = stage;
-    stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &MCTool::tool_Move);
-    stage->addEventListener(rt::MouseEvent::MOUSE_UP, this, &MCTool::tool_Up);
+    follower_.start(*this, [this](rt::Event& e) { tool_Move(e); },
+                    [this](rt::Event& e) { tool_Up(e); });
 }
 
-void MCTool::tool_Move(rt::MouseEvent&) {
+void MCTool::tool_Move(rt::Event&) {
     if (!currentTool || !hite_mc) return;
     hist = currentTool->hitTestObject(*hite_mc);
     if (hist) currentTray = hite_mc;
 }
 
-void MCTool::tool_Up(rt::MouseEvent&) { Upactior(); }
+void MCTool::tool_Up(rt::Event&) { Upactior(); }
 
 void MCTool::Upactior() {
     if (!currentTool) return;

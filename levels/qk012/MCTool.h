@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "StageFollower.h"
 #include "levels/frame/PendingSteps.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace juice {
@@ -42,8 +42,8 @@ public:
 private:
     void build();
     void follow(bool on);
-    void tool_Move(rt::MouseEvent& event);
-    void tool_Up(rt::MouseEvent& event);
+    void tool_Move(rt::Event& event);
+    void tool_Up(rt::Event& event);
     void Upactior();
     void show_currentTray();
     void glideHome(double seconds, double delay = 0);
@@ -61,7 +61,7 @@ private:
     std::shared_ptr<rt::DisplayObject> hite_mc;
     std::shared_ptr<rt::DisplayObject> currentTray;
     bool hist = false;
-    std::weak_ptr<rt::Stage> followed_;
+    StageFollower follower_;
     lv::PendingSteps steps_;
 };
 

@@ -211,7 +211,7 @@ void QK001::downMilk(rt::MouseEvent&) {
     followMilk(true);
 }
 
-void QK001::milkMoveHandler(rt::MouseEvent&) {
+void QK001::milkMoveHandler(rt::Event&) {
     kit::PlayerGuide::instance()->stopTween();
     if (!milk->hitTestObject(*juicer->hite_area)) return;
     milk->stopDrag();
@@ -237,7 +237,7 @@ void QK001::pourMilk() {
     juicer->milk->gotoAndPlay(2);
 }
 
-void QK001::milkUpHandler(rt::MouseEvent&) {
+void QK001::milkUpHandler(rt::Event&) {
     if (milkHistJuicer) return;
     followMilk(false);
     milk->stopDrag();
@@ -273,7 +273,7 @@ void QK001::downIceBowl(rt::MouseEvent&) {
     followIceBowl(true);
 }
 
-void QK001::iceBowlMoveHandler(rt::MouseEvent&) {
+void QK001::iceBowlMoveHandler(rt::Event&) {
     kit::PlayerGuide::instance()->stopTween();
     if (!iceBowl->hitTestObject(*bowl)) return;
     iceBowl->stopDrag();
@@ -296,7 +296,7 @@ void QK001::pourIce() {
     bowl->ice->gotoAndPlay(2);
 }
 
-void QK001::iceBowlUpHandler(rt::MouseEvent&) {
+void QK001::iceBowlUpHandler(rt::Event&) {
     if (iceBowlHistJuicer) return;
     Music::play(Music::FX_TOOLCLICK);
     followIceBowl(false);
@@ -323,29 +323,21 @@ void QK001::stopiceBowlTween() {
 // --- shared by the milk and the ice bowl -------------------------------------------------------
 
 void QK001::followMilk(bool on) {
-    if (auto stage = milkStage_.lock()) {
-        stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &QK001::milkMoveHandler);
-        stage->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &QK001::milkUpHandler);
+    if (!on) {
+        milkFollower_.stop();
+        return;
     }
-    milkStage_.reset();
-    auto stage = this->stage();
-    if (!on || !stage) return;
-    milkStage_ = stage;
-    stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &QK001::milkMoveHandler);
-    stage->addEventListener(rt::MouseEvent::MOUSE_UP, this, &QK001::milkUpHandler);
+    milkFollower_.start(*this, [this](rt::Event& e) { milkMoveHandler(e); },
+                        [this](rt::Event& e) { milkUpHandler(e); });
 }
 
 void QK001::followIceBowl(bool on) {
-    if (auto stage = iceStage_.lock()) {
-        stage->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &QK001::iceBowlMoveHandler);
-        stage->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &QK001::iceBowlUpHandler);
+    if (!on) {
+        iceFollower_.stop();
+        return;
     }
-    iceStage_.reset();
-    auto stage = this->stage();
-    if (!on || !stage) return;
-    iceStage_ = stage;
-    stage->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &QK001::iceBowlMoveHandler);
-    stage->addEventListener(rt::MouseEvent::MOUSE_UP, this, &QK001::iceBowlUpHandler);
+    iceFollower_.start(*this, [this](rt::Event& e) { iceBowlMoveHandler(e); },
+                       [this](rt::Event& e) { iceBowlUpHandler(e); });
 }
 
 void QK001::refuse(const std::shared_ptr<rt::MovieClip>& item, void (QK001::*back)()) {

@@ -12,9 +12,9 @@
 #include "MCJuicer.h"
 #include "MCTool.h"
 #include "MCTrayUI.h"
+#include "StageFollower.h"
 #include "levels/frame/LevelFrame.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace juice {
@@ -63,16 +63,16 @@ private:
 
     // The milk.
     void downMilk(rt::MouseEvent& event);
-    void milkMoveHandler(rt::MouseEvent& event);
-    void milkUpHandler(rt::MouseEvent& event);
+    void milkMoveHandler(rt::Event& event);
+    void milkUpHandler(rt::Event& event);
     void pourMilk();
     void milkReturn();
     void stopMilkTween();
 
     // The ice bowl.
     void downIceBowl(rt::MouseEvent& event);
-    void iceBowlMoveHandler(rt::MouseEvent& event);
-    void iceBowlUpHandler(rt::MouseEvent& event);
+    void iceBowlMoveHandler(rt::Event& event);
+    void iceBowlUpHandler(rt::Event& event);
     void pourIce();
     void iceBowlReturn();
     void stopiceBowlTween();
@@ -106,8 +106,8 @@ private:
     bool isCrash = false;
     bool canAddMilk = false;
     bool canAddIce = false;
-    std::weak_ptr<rt::Stage> milkStage_;
-    std::weak_ptr<rt::Stage> iceStage_;
+    StageFollower milkFollower_;
+    StageFollower iceFollower_;
 };
 
 }  // namespace juice
