@@ -30,6 +30,7 @@ TEST_F(JuiceBarPlay, ServesCustomerAfterCustomerAndNeverEnds) {
         ASSERT_GE(fruit, 1);
         ASSERT_LE(fruit, 10);
         EXPECT_NEAR(find("burden")->parent()->parent()->width(), bubbleWidth, 0.01) << "the bubble keeps its size";
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(tick(k), 1) << "every tick starts empty";
         deliverFruit();
         EXPECT_GT(tick(1), 1);
         EXPECT_TRUE(find("dirty_" + std::to_string(fruit) + "_1")->visible());
@@ -37,8 +38,20 @@ TEST_F(JuiceBarPlay, ServesCustomerAfterCustomerAndNeverEnds) {
         EXPECT_GT(tick(2), 1);
         EXPECT_EQ(coverFrame(), 2);
         if (served == 0) render("juicebar_lid_shut");
-        runJuicer();
-        EXPECT_EQ(findAs<rt::MovieClip>("color_change")->currentFrame(), fruit) << "the juice has the fruit's colour";
+        // The lid moves back afterwards, which changes the bounds but not the scale.
+        auto machine = find("hite_area")->parent();
+        double width = machine->width(), height = machine->height();
+        double scaleX = machine->scaleX(), scaleY = machine->scaleY();
+        tap("off");
+        wait(1000);
+        EXPECT_NE(machine->scaleX(), scaleX) << "it squashes and stretches while it runs";
+        wait(JUICING_MS - 1000);
+        EXPECT_NEAR(machine->scaleX() / scaleX, static_cast<int>(width) / width, 1e-9)
+            << "and comes back to its size at the start in whole units";
+        EXPECT_NEAR(machine->scaleY() / scaleY, static_cast<int>(height) / height, 1e-9);
+        auto colour = findAs<rt::MovieClip>("color_change");
+        EXPECT_EQ(colour->currentFrame(), fruit) << "the juice has the fruit's colour";
+        EXPECT_EQ(colour->alpha(), 1) << "its 2.2 s fade is cut at the end of the juicing";
         if (served == 0) render("juicebar_bowl_in");
         drag(find("pot"), glass());
         wait(250);
@@ -131,6 +144,11 @@ TEST_P(HomeAtAMoment, EndsTheLevelAndNothingOfItSoundsOrMovesAfterwards) {
         EXPECT_DOUBLE_EQ(later[i].y, still[i].y) << "object #" << i;
     }
     EXPECT_EQ(count(soundtest::Action::PLAY), sounds) << "no sound starts";
+    for (const char* tool : {"Assets_milk", "Assets_Icebowll", "tool_1"}) {
+        drag(find(tool), find("hite_area"));
+        wait(1000);
+    }
+    EXPECT_EQ(count(soundtest::Action::PLAY), sounds) << "and the tools take no more presses";
     tap("HomeBtn");
     wait(100);
     EXPECT_EQ(reported(), Events{"ge_levelQuit"}) << "Home twice quits once";
