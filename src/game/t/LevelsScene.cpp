@@ -13,6 +13,7 @@ namespace kit {
 
 const char* LevelsScene::symbolFor(int layoutType) {
     switch (layoutType) {
+        case LayoutTypes::CENTER: return CENTRED_SYMBOL;
         case LayoutTypes::SKYSCRAPER: return TOWER_SYMBOL;
         case LayoutTypes::MULTIPLE_SCENE: return PAGES_SYMBOL;
         case LayoutTypes::CARD:

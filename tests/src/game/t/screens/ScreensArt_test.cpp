@@ -64,8 +64,8 @@ TEST(ScreensArtTest, LevelsSceneHasNineThreeFrameLevelsOnItsFirstPage) {
 }
 
 // The variants for the other layouts: the same corner parts and nine three-frame levels, on one
-// tall page with its origin at its top-left corner, on several full-stage pages, or as cards with
-// their origin at their centre.
+// page drawn from its top-left corner (a wide panel, or a tall tower), on several full-stage
+// pages, or as cards with their origin at their centre.
 struct Variant {
     const char* symbol;
     int pages;
@@ -112,7 +112,8 @@ TEST_P(LayoutArt, HoldsWhatItsLayoutNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, LayoutArt,
-                         ::testing::Values(Variant{"Assets_levelsScene_tower", 1, true, false},
+                         ::testing::Values(Variant{"Assets_levelsScene_centred", 1, false, false},
+                                           Variant{"Assets_levelsScene_tower", 1, true, false},
                                            Variant{"Assets_levelsScene_pages", 3, false, false},
                                            Variant{"Assets_levelsScene_cards", 1, false, true}),
                          [](const auto& info) { return std::string(info.param.symbol + 19); });
