@@ -34,7 +34,9 @@ public:
     static constexpr const char* CONTENT_EXTENSION = game_config::CONTENT_EXTENSION;
 
     static constexpr bool DEBUG = false;
-    static constexpr int LEVELS_LAYOUT_TYPE = kit::LayoutTypes::FIX_SCREEN;
+    // Any type of LayoutTypes; the level-select screen brings the art that type needs. Not a
+    // constant, so that tests can start the game with each type.
+    inline static int LEVELS_LAYOUT_TYPE = kit::LayoutTypes::FIX_SCREEN;
     static constexpr bool SHOW_LEVEL_TIP = true;
     static constexpr const char* WELL_DONE_CLASS = "Assets_wellDone";
 

@@ -6,6 +6,9 @@ namespace kit {
 
 class LayoutBase : public ILayout {
 public:
+    // How far the card layouts put their page below the stage's top edge.
+    static constexpr double CARD_PAGE_TOP_POINTS = 10;
+
     int type() const override { return 0; }
     void layout(const std::vector<std::shared_ptr<PageItem>>& pages,
                 const std::vector<std::shared_ptr<LevelItem>>& levels) override;
@@ -21,8 +24,6 @@ protected:
     // The start of the card layouts: the first page becomes the current page, alone, at the left
     // edge and a little below the top, so that the cards clear the stage's top edge.
     void showCardPage();
-
-    static constexpr double CARD_PAGE_TOP_POINTS = 10;
 
     std::vector<std::shared_ptr<PageItem>> pages;
     std::vector<std::shared_ptr<LevelItem>> levels;
