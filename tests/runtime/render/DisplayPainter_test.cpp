@@ -26,6 +26,22 @@ struct Scene : ::testing::Test {
         return renderer->frameBuffer();
     }
     std::uint32_t at(int x, int y) { return pixel(renderer->frameBuffer(), x, y); }
+    // A card holding `face`, placed at `at` and turned `degrees` about its vertical axis, on a page
+    // whose perspective projection is centred on the stage.
+    std::shared_ptr<Sprite> turnedCard(std::shared_ptr<DisplayObject> face, Point at, double degrees) {
+        auto page = Sprite::create();
+        PerspectiveProjection p;
+        p.projectionCenter = {stage->stageWidth() / 2, stage->stageHeight() / 2};
+        page->setPerspectiveProjection(p);
+        auto card = Sprite::create();
+        card->addChild(face);
+        card->setX(at.x);
+        card->setY(at.y);
+        card->setRotationY(degrees);
+        page->addChild(card);
+        stage->addChild(page);
+        return card;
+    }
 };
 
 TEST_F(Scene, HalfTransparentContainerIsOneGroup) {
@@ -180,17 +196,7 @@ TEST_F(Scene, ZeroScaleDrawsNothingAndBreaksNothing) {
 // The card turn: a card turned 60 degrees about its vertical centre line under a perspective
 // projection is a trapezoid: its near edge taller than its far edge, not a squashed rectangle.
 TEST_F(Scene, TurnedCardIsATrueTrapezoid) {
-    auto page = Sprite::create();
-    PerspectiveProjection p;
-    p.projectionCenter = {50, 50};
-    page->setPerspectiveProjection(p);
-    auto card = Sprite::create();
-    card->addChild(rect(-30, -30, 60, 60, 0x000000));
-    card->setX(50);
-    card->setY(50);
-    card->setRotationY(60);
-    page->addChild(card);
-    stage->addChild(page);
+    auto card = turnedCard(rect(-30, -30, 60, 60, 0x000000), {50, 50}, 60);
     save(draw(), "turned_card");
 
     // Where the card's corners land, computed from the display tree's own projective map.
@@ -217,18 +223,8 @@ TEST_F(Scene, TurnedCardIsATrueTrapezoid) {
 // columns of the card's colour above or below it.
 TEST_F(Scene, TurnedCardLeavesThePixelsAroundItUntouched) {
     stage = Stage::create(200, 150);
-    auto page = Sprite::create();
-    PerspectiveProjection p;
-    p.projectionCenter = {100, 75};
-    page->setPerspectiveProjection(p);
-    auto card = Sprite::create();
-    card->addChild(rect(-60, -45, 120, 90, 0x3399EE));
-    card->setX(80);
-    card->setY(75);
+    auto card = turnedCard(rect(-60, -45, 120, 90, 0x3399EE), {80, 75}, 35);
     card->setZ(120);
-    card->setRotationY(35);
-    page->addChild(card);
-    stage->addChild(page);
     const BitmapData& frame = draw(400, 300);
     save(frame, "turned_card_edges");
 
