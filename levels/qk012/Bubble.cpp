@@ -4,6 +4,7 @@
 
 #include "DrinkJuiceMenu.h"
 #include "JuiceParts.h"
+#include "levels/frame/ScenePart.h"
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"
 
@@ -20,11 +21,11 @@ void Bubble::build() {
     setMouseChildren(false);
     auto menu = rt::contentLibrary().createSprite(SYMBOL);
     addChild(menu);
-    bg_ = part(*menu, "bg");
-    auto burden = part<rt::DisplayObjectContainer>(*menu, "burden");
-    fruit_ = part(*burden, "fruit");
-    withIce_ = part<rt::DisplayObject>(*burden, "withIce");
-    for (int k = 0; k < TICKS; ++k) sure_[k] = part(*menu, "sure_" + std::to_string(k + 1));
+    bg_ = lv::part<rt::MovieClip>(*menu, "bg");
+    auto burden = lv::part<rt::DisplayObjectContainer>(*menu, "burden");
+    fruit_ = lv::part<rt::MovieClip>(*burden, "fruit");
+    withIce_ = lv::part<rt::DisplayObject>(*burden, "withIce");
+    for (int k = 0; k < TICKS; ++k) sure_[k] = lv::part<rt::MovieClip>(*menu, "sure_" + std::to_string(k + 1));
 }
 
 void Bubble::setBubble() {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "runtime/display/DisplayObject.h"
@@ -17,14 +16,6 @@ double randomUnit();
 
 // The fruit of a clip named "tool_7" or "dirty_7_1": the whole number after the first "_" (0 for none).
 int fruitNumberOf(const std::string& name);
-
-// A named child of the given kind; throws std::logic_error naming the missing part.
-template <class T = rt::MovieClip>
-std::shared_ptr<T> part(const rt::DisplayObjectContainer& parent, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<T>(parent.getChildByName(name));
-    if (!found) throw std::logic_error("the juice bar's art lacks '" + name + "' in '" + parent.name() + "'");
-    return found;
-}
 
 // The object's origin on the stage.
 rt::Point stagePosition(const rt::DisplayObject& object);

@@ -4,6 +4,7 @@
 
 #include "DrinkJuiceMenu.h"
 #include "JuiceParts.h"
+#include "levels/frame/ScenePart.h"
 #include "QK001Musics.h"
 #include "levels/frame/LevelSounds.h"
 #include "runtime/content/ContentEntry.h"
@@ -27,12 +28,12 @@ void MCBowl::build() {
     bowl = rt::contentLibrary().createSprite(SYMBOL);
     addChild(bowl);
     kit::LayoutUtils::adjustHeightTo(*bowl, bowl->height() * SIZE_SHARE);
-    color_change = part(*bowl, "color_change");
+    color_change = lv::part<rt::MovieClip>(*bowl, "color_change");
     color_change->stop();
     color_change->setVisible(false);
-    ice = part(*bowl, "ice");
-    spoon = part(*bowl, "spoon");
-    dessUp = part(*bowl, "dessUp");
+    ice = lv::part<rt::MovieClip>(*bowl, "ice");
+    spoon = lv::part<rt::MovieClip>(*bowl, "spoon");
+    dessUp = lv::part<rt::MovieClip>(*bowl, "dessUp");
     takeInput(*bowl, false);
     bowl->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &MCBowl::spoon_down);
 }

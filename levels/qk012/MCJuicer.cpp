@@ -2,6 +2,7 @@
 
 #include "DrinkJuiceMenu.h"
 #include "JuiceParts.h"
+#include "levels/frame/ScenePart.h"
 #include "QK001Musics.h"
 #include "ScaleTweenCoral.h"
 #include "runtime/content/ContentEntry.h"
@@ -24,19 +25,19 @@ void MCJuicer::build() {
     juicer = rt::contentLibrary().createSprite(SYMBOL);
     addChild(juicer);
     kit::LayoutUtils::adjustHeightTo(*juicer, juicer->height() * SIZE_SHARE);
-    hite_area = part<rt::DisplayObject>(*juicer, "hite_area");
-    milk = part(*juicer, "milk");
-    fruit = part<rt::Sprite>(*juicer, "fruit");
+    hite_area = lv::part<rt::DisplayObject>(*juicer, "hite_area");
+    milk = lv::part<rt::MovieClip>(*juicer, "milk");
+    fruit = lv::part<rt::Sprite>(*juicer, "fruit");
     for (const auto& clip : fruit->children()) clip->setVisible(false);
-    pot = part<rt::Sprite>(*juicer, "pot");
+    pot = lv::part<rt::Sprite>(*juicer, "pot");
     takeInput(*pot, false);
     oldPoint = {pot->x(), pot->y()};
-    color_change = part(*pot, "color_change");
+    color_change = lv::part<rt::MovieClip>(*pot, "color_change");
     color_change->setVisible(false);
-    offBtn = part(*juicer, "off");
+    offBtn = lv::part<rt::MovieClip>(*juicer, "off");
     offBtn->addEventListener(rt::MouseEvent::CLICK, this, &MCJuicer::click_Off);
     takeInput(*offBtn, false);
-    cover = part(*juicer, "cover");
+    cover = lv::part<rt::MovieClip>(*juicer, "cover");
 }
 
 void MCJuicer::showFruit(const std::string& fruitName) {
@@ -161,14 +162,16 @@ void MCJuicer::Upactior() {
     auto jug = pot;
     rt::Tween::to(pot, POUR_MOVE_S, {{"x", bowl_point.x - bowlWidth / 1.6}, {"y", bowl_point.y - bowlHeight * 1.05}},
                   {.onComplete = steps_.guard([jug] { rt::Tween::killTweensOf(jug.get()); })});
-    part(*pot, "pot_body")->gotoAndPlay(2);
+    lv::part<rt::MovieClip>(*pot, "pot_body")->gotoAndPlay(2);
     auto juice = juiceOfColour();
     juice->gotoAndPlay(2);
     dispatchEvent(rt::Event(BOWL_SHOW_FRUIT));
     atLastFrame(*juice, steps_.guard([this] { return_Juice(); }));
 }
 
-std::shared_ptr<rt::MovieClip> MCJuicer::juiceOfColour() const { return part(*color_change, "Juice"); }
+std::shared_ptr<rt::MovieClip> MCJuicer::juiceOfColour() const {
+    return lv::part<rt::MovieClip>(*color_change, "Juice");
+}
 
 void MCJuicer::return_Juice() {
     juiceOfColour()->gotoAndStop(1);

@@ -2,6 +2,7 @@
 
 #include "DrinkJuiceMenu.h"
 #include "JuiceParts.h"
+#include "levels/frame/ScenePart.h"
 #include "QK001Musics.h"
 #include "ScaleTweenCoral.h"
 #include "runtime/content/ContentEntry.h"
@@ -115,7 +116,7 @@ void MCTool::fruitShow() {
     rt::Tween::killTweensOf(currentTool.get());
     DrinkJuiceMenu::getInstance().showFruit = true;
     currentTool->gotoAndStop(2);
-    auto drop = part(*currentTool, "d");
+    auto drop = lv::part<rt::MovieClip>(*currentTool, "d");
     drop->gotoAndPlay(2);
     atLastFrame(*drop, steps_.guard([this] { addremove(); }));
 }

@@ -2,6 +2,7 @@
 
 #include "DrinkJuiceMenu.h"
 #include "JuiceParts.h"
+#include "levels/frame/ScenePart.h"
 #include "QK001Musics.h"
 #include "ScaleTweenCoral.h"
 #include "levels/frame/LevelSounds.h"
@@ -43,8 +44,8 @@ void QK001::buildScene() {
 void QK001::placeParts() {
     double W = designWidth();
     double H = designHeight();
-    table = part<rt::DisplayObject>(*levelAnimation, "Assets_table");
-    chair = part<rt::DisplayObject>(*levelAnimation, "Chair");
+    table = lv::part<rt::DisplayObject>(*levelAnimation, "Assets_table");
+    chair = lv::part<rt::DisplayObject>(*levelAnimation, "Chair");
 
     toolMc = MCTrayUI::create();
     toolMc->setY(H - toolMc->height() - table->height() * 0.35);
@@ -57,8 +58,8 @@ void QK001::placeParts() {
     bubble->setScaleY(bubble->scaleY() / BUBBLE_GROWTH);
     addChild(bubble);
 
-    milk = part(*levelAnimation, "Assets_milk");
-    iceBowl = part(*levelAnimation, "Assets_Icebowll");
+    milk = lv::part<rt::MovieClip>(*levelAnimation, "Assets_milk");
+    iceBowl = lv::part<rt::MovieClip>(*levelAnimation, "Assets_Icebowll");
     milkOldP = {milk->x(), milk->y()};
     iceBowlOldP = {iceBowl->x(), iceBowl->y()};
 
@@ -76,7 +77,7 @@ void QK001::placeParts() {
     addChild(bowl);
 
     for (int k = 1; k <= CUSTOMERS; ++k) {
-        auto actor = part<rt::Sprite>(*levelAnimation, "Assets_actor_" + std::to_string(k));
+        auto actor = lv::part<rt::Sprite>(*levelAnimation, "Assets_actor_" + std::to_string(k));
         kit::LayoutUtils::adjustHeightTo(*actor, 0.9 * H);
         actor->setY(H / 2 - actor->width() / 2);
     }
@@ -97,7 +98,7 @@ void QK001::listenToParts() {
 // --- one serving -------------------------------------------------------------------------------
 
 void QK001::actorEnter() {
-    actorMc = part<rt::Sprite>(*levelAnimation, "Assets_actor_" + std::to_string(lv::drawOneTo(CUSTOMERS)));
+    actorMc = lv::part<rt::Sprite>(*levelAnimation, "Assets_actor_" + std::to_string(lv::drawOneTo(CUSTOMERS)));
     Music::play(Music::FX_SOMTHING_ENTER);
     rt::Tween::to(actorMc, WALK_S, {{"x", chair->x()}, {"y", chair->y() - chair->height() / 7}},
                   {.onComplete = untilEnd([this] { stopActorTween(); })});
@@ -348,7 +349,7 @@ void QK001::refuse(const std::shared_ptr<rt::MovieClip>& item, void (QK001::*bac
 // The pouring pose, whose pour animation brings the item home at its end.
 void QK001::pour(rt::MovieClip& item, void (QK001::*back)()) {
     item.gotoAndStop(4);
-    auto stream = part(item, "d");
+    auto stream = lv::part<rt::MovieClip>(item, "d");
     stream->gotoAndPlay(2);
     atLastFrame(*stream, untilEnd([this, back] { (this->*back)(); }));
 }
@@ -356,7 +357,7 @@ void QK001::pour(rt::MovieClip& item, void (QK001::*back)()) {
 void QK001::addHandTip(const rt::DisplayObject& from, const rt::DisplayObject& to) { showGuide(*this, from, to); }
 
 void QK001::setActorPhiz(const std::string& label) {
-    part(*actorMc, "child")->gotoAndPlay(label);
+    lv::part<rt::MovieClip>(*actorMc, "child")->gotoAndPlay(label);
     if (label == DrinkJuiceMenu::HAPPY) QK001Musics::soundVoicePlay();
 }
 
@@ -364,7 +365,7 @@ void QK001::flash(const std::shared_ptr<rt::InteractiveObject>& object) {
     kit::PropertyManager::addProperty(object, std::make_shared<kit::FlashEffectProperty>());
 }
 
-std::shared_ptr<rt::DisplayObject> QK001::mouth() const { return part<rt::DisplayObject>(*actorMc, "mouse"); }
+std::shared_ptr<rt::DisplayObject> QK001::mouth() const { return lv::part<rt::DisplayObject>(*actorMc, "mouse"); }
 
 // --- the end -----------------------------------------------------------------------------------
 

@@ -22,14 +22,14 @@ protected:
 TEST_F(JuiceBarPlay, ServesCustomerAfterCustomerAndNeverEnds) {
     open();
     render("juicebar_seated");
-    double bubbleWidth = find("burden")->parent()->parent()->width();
+    double bubbleWidth = bubble()->width();
     for (int served = 0; served < 4; ++served) {
         SCOPED_TRACE("customer " + std::to_string(served + 1));
         auto before = servingSounds();
         int fruit = orderedFruit();
         ASSERT_GE(fruit, 1);
         ASSERT_LE(fruit, 10);
-        EXPECT_NEAR(find("burden")->parent()->parent()->width(), bubbleWidth, 0.01) << "the bubble keeps its size";
+        EXPECT_NEAR(bubble()->width(), bubbleWidth, 0.01) << "the bubble keeps its size";
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(tick(k), 1) << "every tick starts empty";
         deliverFruit();
         EXPECT_GT(tick(1), 1);
@@ -83,6 +83,37 @@ TEST_F(JuiceBarPlay, ServesCustomerAfterCustomerAndNeverEnds) {
     EXPECT_EQ(reported(), Events{"ge_levelQuit"});
 }
 
+struct Screen {
+    const char* name;
+    int width, height;
+    double dpi;
+};
+
+class JuiceBarOnAScreen : public JuiceBarPlay, public ::testing::WithParamInterface<Screen> {};
+
+// The parts are fitted to the stretch of each screen; the drops must still meet their targets.
+TEST_P(JuiceBarOnAScreen, ServesTwoCustomers) {
+    useDevice(leveltest::phone(GetParam().width, GetParam().height, GetParam().dpi));
+    open();
+    for (int served = 0; served < 2; ++served) {
+        deliverFruit();
+        pourMilk();
+        runJuicer();
+        pourJuice();
+        if (orderWantsIce()) addIce();
+        drag(glass(), mouth());
+        wait(300);
+        EXPECT_EQ(face(), "吃东西");
+        wait(DRINK_MS - 300 + LEAVE_AND_COME_MS);
+    }
+    EXPECT_EQ(plays(MACHINE), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JuiceBarOnAScreen,
+                         ::testing::Values(Screen{"WidePhone", 2340, 1080, 400}, Screen{"Tablet", 2048, 1536, 264},
+                                           Screen{"SmallPhone", 800, 480, 160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(JuiceBarPlay, TheAppWallButtonStandsBetweenTheSceneAndTheTray) {
     open();
     auto button = findWhere([](const rt::DisplayObject& o) { return dynamic_cast<const kit::AppStoreButton*>(&o); });
@@ -133,7 +164,7 @@ TEST_P(HomeAtAMoment, EndsTheLevelAndNothingOfItSoundsOrMovesAfterwards) {
     (this->*GetParam().reach)();
     std::vector<std::shared_ptr<rt::DisplayObject>> watched = {
         find("Assets_actor_1"), find("Assets_actor_2"), find("Assets_actor_3"), find("Assets_milk"),
-        find("Assets_Icebowll"), find("pot"), find("cover"), glass(), servingBowl(), find("burden")->parent()->parent()};
+        find("Assets_Icebowll"), find("pot"), find("cover"), glass(), servingBowl(), bubble()};
     tap("HomeBtn");
     auto still = positions(watched);
     std::size_t sounds = count(soundtest::Action::PLAY);
@@ -157,7 +188,8 @@ TEST_P(HomeAtAMoment, EndsTheLevelAndNothingOfItSoundsOrMovesAfterwards) {
 INSTANTIATE_TEST_SUITE_P(Moments, HomeAtAMoment,
                          ::testing::Values(Moment{"WhileTheJuicerRuns", &HomeAtAMoment::whileTheJuicerRuns},
                                            Moment{"WhileARefusedMilkWaits", &HomeAtAMoment::whileARefusedMilkWaits},
-                                           Moment{"WhileTheCustomerWalksOut", &HomeAtAMoment::whileTheCustomerWalksOut}),
+                                           Moment{"WhileTheCustomerWalksOut",
+                                                  &HomeAtAMoment::whileTheCustomerWalksOut}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

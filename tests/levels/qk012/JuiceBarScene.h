@@ -27,6 +27,7 @@ protected:
     // The order as the bubble shows it.
     int orderedFruit() const { return clipIn("burden", "fruit")->currentFrame(); }
     bool orderWantsIce() const { return menuPart("burden")->getChildByName("withIce")->visible(); }
+    std::shared_ptr<rt::DisplayObject> bubble() const { return find("burden")->parent()->parent(); }
     int tick(int k) const { return findAs<rt::MovieClip>("sure_" + std::to_string(k))->currentFrame(); }
 
     // The customer in the chair (none while one walks).
