@@ -13,6 +13,7 @@
 #include "src/data/IO.h"
 #include "src/game/LevelModule.h"
 #include "src/game/t/WellDoneBase.h"
+#include "src/modules/ad/AppStoreButton.h"
 #include "src/property/PropertyManager.h"
 #include "tests/app/GameRun.h"
 
@@ -130,16 +131,21 @@ protected:
         harness.capture(std::string(TEST_OUT_DIR) + "/played_" + file + "_" + moment + ".png");
     }
 
+    // Taps a button of the well-done popup (the screens under it have buttons of the same names).
+    void tapOnPopup(const std::string& button) {
+        auto popup = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+            kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID)->ui());
+        auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(popup->getChildAt(0));
+        rt::Point at = centreOf(*art->getChildByName(button));
+        harness.pointer().click(at.x, at.y);
+        harness.advance(2000);
+    }
+
     // The popup's home leads back to the level select, and the level's file goes.
     void leaveByHome(const std::string& file, int number) {
         picture(file, "well_done");
         EXPECT_TRUE(kit::IO::readData("level" + std::to_string(number) + "_completed").asBool());
-        auto popup = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-            kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID)->ui());
-        auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(popup->getChildAt(0));
-        rt::Point home = centreOf(*art->getChildByName("home_mc"));
-        harness.pointer().click(home.x, home.y);
-        harness.advance(2000);
+        tapOnPopup("home_mc");
         EXPECT_EQ(game->currentLevel(), nullptr);
         EXPECT_EQ(game->uiStack()->length(), 2) << "back on the level select";
     }
@@ -149,6 +155,23 @@ TEST_F(LevelsPlayedThrough, ToySorting) {
     enter("QK_002", 2);
     harness.advance(2600);
     picture("QK_002", "first_tray");
+    playUntilWellDone([this] { return sortTray(); }, 3);
+    leaveByHome("QK_002", 2);
+}
+
+// A replayed level is a fresh one: every toy back on its shelf, the first tray and its guide again.
+TEST_F(LevelsPlayedThrough, ToySortingReplayedPlaysAgainFromTheStart) {
+    enter("QK_002", 2);
+    harness.advance(2600);
+    playUntilWellDone([this] { return sortTray(); }, 3);
+    tapOnPopup("replay_mc");
+    ASSERT_FALSE(popupUp());
+    harness.advance(2600);
+    picture("QK_002", "replayed");
+    EXPECT_EQ(under([](const rt::DisplayObject& o) { return o.name() == "d1" && !o.visible(); }).size(), 0u);
+    // The guide stands above the app-wall button, the last of the scene, while it shows.
+    auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+    EXPECT_EQ(std::dynamic_pointer_cast<kit::AppStoreButton>(root->getChildAt(root->numChildren() - 1)), nullptr);
     playUntilWellDone([this] { return sortTray(); }, 3);
     leaveByHome("QK_002", 2);
 }
