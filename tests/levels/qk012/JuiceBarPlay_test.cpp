@@ -96,12 +96,7 @@ TEST_P(JuiceBarOnAScreen, ServesTwoCustomers) {
     useDevice(leveltest::phone(GetParam().width, GetParam().height, GetParam().dpi));
     open();
     for (int served = 0; served < 2; ++served) {
-        deliverFruit();
-        pourMilk();
-        runJuicer();
-        pourJuice();
-        if (orderWantsIce()) addIce();
-        drag(glass(), mouth());
+        makeAndBringDrink();
         wait(300);
         EXPECT_EQ(face(), "吃东西");
         wait(DRINK_MS - 300 + LEAVE_AND_COME_MS);
@@ -141,12 +136,7 @@ public:
         wait(100);
     }
     void whileTheCustomerWalksOut() {
-        deliverFruit();
-        pourMilk();
-        runJuicer();
-        pourJuice();
-        if (orderWantsIce()) addIce();
-        drag(glass(), mouth());
+        makeAndBringDrink();
         wait(2300);
     }
 

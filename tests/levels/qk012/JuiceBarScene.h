@@ -69,19 +69,19 @@ protected:
         drag(find("Assets_Icebowll"), glass());
         wait(ICE_MS);
     }
-    void serve() {
-        drag(glass(), mouth());
-        wait(DRINK_MS);
-    }
-    // One whole serving, from a seated customer to the next one seated.
-    void serveOne() {
+    // The drink made and brought to the mouth: the customer starts to drink.
+    void makeAndBringDrink() {
         deliverFruit();
         pourMilk();
         runJuicer();
         pourJuice();
         if (orderWantsIce()) addIce();
-        serve();
-        wait(LEAVE_AND_COME_MS);
+        drag(glass(), mouth());
+    }
+    // One whole serving, from a seated customer to the next one seated.
+    void serveOne() {
+        makeAndBringDrink();
+        wait(DRINK_MS + LEAVE_AND_COME_MS);
     }
 
     // Serves customers until one orders with (or without) ice; false if none did in many.
