@@ -1,6 +1,7 @@
 // The real levels played to the end inside the real game: entered from the level select, played
 // with a finger as a child would (toys into their slots, each tool onto the spots of its number,
-// in turn), up to the well-done popup, then home. The screens met on the way are left in the
+// in turn, the baby's steps and stations one after the other), up to the well-done popup, then
+// home. The screens met on the way are left in the
 // build's output as played_<file>_<moment>.png.
 #include <gtest/gtest.h>
 
@@ -127,6 +128,62 @@ protected:
         return moved;
     }
 
+    // `moves` finger moves about the middle of the object, a frame apart.
+    void rub(const std::string& name, int moves) {
+        rt::Point p = harness.pointer().centreOf(name);
+        for (int i = 0; i < moves; ++i) {
+            harness.pointer().move(p.x + (i % 2 ? 4 : -4), p.y);
+            harness.runFrames(1);
+        }
+    }
+    int totalFrames(const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(named(name))->totalFrames();
+    }
+    // Pressed on one object, moved onto the other in one frame and lifted there: enough for what
+    // stays on the finger until it touches its target.
+    void carry(const std::string& name, const std::string& onto) {
+        harness.pointer().pressOn(name);
+        harness.pointer().moveTo(onto);
+        harness.runFrames(1);
+        harness.pointer().releaseOn(onto);
+    }
+
+    // The six chained steps, up to the baby waiting for its press.
+    void chainedSteps() {
+        tap("Btn_0", 0);
+        for (int k = 0; k < 4; ++k) tap("point_" + std::to_string(k), 300);
+        tap("Btn_4", 0);
+        rub("tip_mc", totalFrames("progressBar"));
+        tap("Btn_5", 0);
+        harness.pointer().moveTo("Xpoint");
+        harness.runFrames(1);
+        tap("Btn_1", 0);
+        rub("Tummy", totalFrames("showChild"));
+        tap("Btn_2", 0);
+        harness.pointer().moveTo("Tummy");
+        harness.advance(700);
+        picture("QK_004", "fed");
+        tap("Btn_3", 0);
+        harness.pointer().moveTo("ChildMc");
+        harness.advance(500);
+        picture("QK_004", "calm");
+    }
+    // The baby to both stations and the first two cards onto the record; the third card rests.
+    void stationsToTheThirdCard() {
+        carry("ChildMc", "PzPoint");
+        harness.advance(1200);
+        picture("QK_005", "first_card");
+        carry("Btn_0", "linkMc");
+        carry("ChildMc", "Pz_1Point");
+        carry("juanMc", "Pz_1Point");
+        harness.advance(600);
+        picture("QK_005", "first_marker");
+        tap("Pointer_0", 1200);
+        carry("Btn_1", "linkMc");
+        tap("Pointer_xx", 1200);
+        picture("QK_005", "third_card");
+    }
+
     void picture(const std::string& file, const std::string& moment) {
         harness.capture(std::string(TEST_OUT_DIR) + "/played_" + file + "_" + moment + ".png");
     }
@@ -186,6 +243,38 @@ TEST_F(LevelsPlayedThrough, PuppyCareInTwoPasses) {
     enter("QK_010", 7);
     playUntilWellDone([this] { return careRound(); }, 2);
     leaveByHome("QK_010", 7);
+}
+
+TEST_F(LevelsPlayedThrough, ChainedStepsOnTheBaby) {
+    enter("QK_004", 4);
+    chainedSteps();
+    EXPECT_FALSE(popupUp());
+    tap("ChildMc", 1500);
+    ASSERT_TRUE(popupUp());
+    leaveByHome("QK_004", 4);
+}
+
+TEST_F(LevelsPlayedThrough, BabyStationsAndResultCards) {
+    enter("QK_005", 5);
+    stationsToTheThirdCard();
+    carry("Btn_2", "linkMc");
+    harness.advance(1400);
+    EXPECT_FALSE(popupUp()) << "1500 ms after the third card";
+    harness.advance(600);
+    ASSERT_TRUE(popupUp());
+    leaveByHome("QK_005", 5);
+}
+
+TEST_F(LevelsPlayedThrough, BabyStationsLeftByHomeWhileTheirEndIsPendingStayUnfinished) {
+    enter("QK_005", 5);
+    stationsToTheThirdCard();
+    carry("Btn_2", "linkMc");
+    harness.advance(500);
+    tap("HomeBtn", 3000);
+    EXPECT_FALSE(popupUp());
+    EXPECT_FALSE(kit::IO::readData("level5_completed").isBool());
+    EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_EQ(game->uiStack()->length(), 2) << "back on the level select";
 }
 
 }  // namespace
