@@ -77,6 +77,9 @@ TEST_F(QK004Play, SetUpShowsTheFirstHintAndHidesWhatComesLater) {
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_DOUBLE_EQ(find("Xpoint")->alpha(), 0);
     for (const char* name : {"gensui_0", "list_mc"}) EXPECT_FALSE(clip(name)->mouseEnabled()) << name;
+    // Right above the scene, the last of the level.
+    EXPECT_EQ(level()->numChildren(), 2);
+    expectAppWallAt(1, "HomeBtn");
     render("levels_qk004_start");
 }
 

@@ -73,6 +73,9 @@ protected:
 TEST_F(QK005Play, SetUpHidesTheHandsAndMarkersAndKeepsTheRestingPlaceOutOfReach) {
     for (const char* name : {"handyMc_0", "handyMc_1", "Pointer_xx", "Pointer_0"}) EXPECT_FALSE(shown(name)) << name;
     EXPECT_FALSE(clip("Btn_10")->mouseEnabled());
+    // Right above the scene, the last of the level.
+    EXPECT_EQ(level()->numChildren(), 2);
+    expectAppWallAt(1, "HomeBtn");
     render("levels_qk005_start");
 }
 

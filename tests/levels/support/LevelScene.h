@@ -29,6 +29,7 @@
 #include "src/game/LevelModule.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
+#include "src/modules/ad/AppStoreButton.h"
 #include "src/property/PropertyManager.h"
 #include "tests/runtime/media/SoundTestSupport.h"
 #include "tests/src/api/RecordingHost.h"
@@ -127,6 +128,16 @@ protected:
     // The first object under the level that `accept` takes.
     std::shared_ptr<rt::DisplayObject> findWhere(const std::function<bool(const rt::DisplayObject&)>& accept) const {
         return searchWhere(level(), accept);
+    }
+
+    // The level's child `index` is its app-wall button, under the origin of `reference`, half its
+    // height above the bottom of the stage.
+    void expectAppWallAt(int index, const std::string& reference) const {
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+        auto appWall = std::dynamic_pointer_cast<kit::AppStoreButton>(root->getChildAt(index));
+        ASSERT_NE(appWall, nullptr) << "the level's child " << index << " is no app-wall button";
+        EXPECT_DOUBLE_EQ(appWall->x(), find(reference)->localToGlobal({0, 0}).x);
+        EXPECT_DOUBLE_EQ(appWall->y(), 375 - appWall->height());
     }
 
     // The centre of an object's bounds on the stage.
