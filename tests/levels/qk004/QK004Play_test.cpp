@@ -182,6 +182,21 @@ TEST_F(QK004Play, PlaysTheSixStepsInOrderToTheBabysLastAnimation) {
     render("levels_qk004_end");
 }
 
+TEST_F(QK004Play, ASecondTapOnAPointWhileTheToolPlaysStartsItsAnimationAgain) {
+    tap("Btn_0");
+    tap("point_0");
+    frames(6);
+    tap("point_0");
+    EXPECT_EQ(frameOf("gensui_0"), 2);
+    frames(9);
+    EXPECT_TRUE(shown("point_0")) << "the point waits for the restarted animation";
+    EXPECT_FALSE(shown("point_1"));
+    frames(3);
+    EXPECT_FALSE(shown("point_0"));
+    EXPECT_TRUE(shown("point_1"));
+    EXPECT_EQ(dragged(), find("gensui_0"));
+}
+
 TEST_F(QK004Play, HomeDuringTheBabysLastAnimationQuitsOnceAndNeverCompletes) {
     tapThePoints();
     rubTheArm();
