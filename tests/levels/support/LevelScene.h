@@ -119,6 +119,11 @@ protected:
         if (!found) throw std::invalid_argument("no object named '" + name + "' under the level");
         return found;
     }
+    // The same under any object, or none: popups and tips stand on the stage beside the level.
+    static std::shared_ptr<rt::DisplayObject> findUnder(const std::shared_ptr<rt::DisplayObject>& root,
+                                                        const std::string& name) {
+        return search(root, name);
+    }
     template <class T>
     std::shared_ptr<T> findAs(const std::string& name) const {
         auto found = std::dynamic_pointer_cast<T>(find(name));
