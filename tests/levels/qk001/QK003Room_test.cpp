@@ -89,4 +89,30 @@ TEST_F(QK003Room, LastPanelClosedByHandWithinItsTwoSecondsEndsOnceASecondLater) 
     EXPECT_EQ(reported(), Events{"ge_levelComplete"});
 }
 
+// The last dirt of a panel cleans on after its tool was let go; a panel closed meanwhile reports
+// nothing, so its spot stays to be done and the level can still end (were the spot taken as done
+// after the close, no close would be left to end the level).
+TEST_F(QK003Room, PanelClosedWhileItsLastDirtCleansOnLeavesItsSpotOpen) {
+    openSpot(2);
+    doTank();
+    closePanel();
+    openSpot(3);
+    doDesk();
+    closePanel();
+    openSpot(1);
+    for (int n = 1; n <= 7; ++n) clean("tool_" + std::to_string(n), "dirty_" + std::to_string(n) + "_1");
+    auto last = clip("dirty_8_1");
+    drag(part("tool_8"), last);
+    // Closed in the popup's last moments on the stage, just before the dirt is done.
+    while (last->currentFrame() < last->totalFrames() - 5) frames(1);
+    tapPart("close");
+    wait(cattest::CLEAN_MS);
+    EXPECT_EQ(findAs<rt::MovieClip>("cw_1")->currentFrame(), 1);
+    openSpot(1);
+    doBed();
+    closePanel();
+    wait(1000);
+    EXPECT_EQ(reported(), Events{"ge_levelComplete"});
+}
+
 }  // namespace
