@@ -4,7 +4,8 @@
 // The two store links are settings: loadLinks() reads them from a JSON file such as
 //   {"boxLinkIOS": "itms-apps://apps.apple.com/app/id6450000000",
 //    "boxLinkOther": "https://play.google.com/store/apps/details?id=com.lumivo.bakery"}
-// Both fields are optional; a missing file keeps the defaults.
+// Both fields are optional; a missing file keeps the defaults. A link must be one the address
+// opener opens, so that a bad one is refused at start-up rather than failing quietly at the tap.
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Value.h"
+#include "runtime/system/AddressOpener.h"
 #include "src/game/t/levelslayout/LayoutTypes.h"
 
 namespace kit {
@@ -55,26 +57,38 @@ public:
     inline static std::string BOX_LINK_OTHER = "https://play.google.com/store/apps/dev?id=lumivo";
 
     // Replaces the links the file names. Throws std::invalid_argument naming the file for
-    // malformed JSON or a field that is not text; then nothing changes.
-    static void loadLinks(const std::filesystem::path& file) {
+    // malformed JSON, and the file and the field for one that is not text or not an address
+    // `opener` opens; then nothing changes.
+    static void loadLinks(const std::filesystem::path& file, const rt::AddressOpener& opener) {
         std::ifstream in(file);
         if (!in) return;
         auto json = nlohmann::json::parse(in, nullptr, false);
         if (json.is_discarded() || !json.is_object())
             throw std::invalid_argument(file.string() + ": not a JSON object");
-        auto ios = textField(json, "boxLinkIOS", BOX_LINK_IOS, file);
-        auto other = textField(json, "boxLinkOther", BOX_LINK_OTHER, file);
+        auto ios = linkField(json, "boxLinkIOS", BOX_LINK_IOS, file, opener);
+        auto other = linkField(json, "boxLinkOther", BOX_LINK_OTHER, file, opener);
         BOX_LINK_IOS = ios;
         BOX_LINK_OTHER = other;
     }
 
 private:
-    static std::string textField(const nlohmann::json& json, const char* name, const std::string& otherwise,
-                                 const std::filesystem::path& file) {
+    static std::string linkField(const nlohmann::json& json, const char* name, const std::string& otherwise,
+                                 const std::filesystem::path& file, const rt::AddressOpener& opener) {
         auto it = json.find(name);
         if (it == json.end()) return otherwise;
-        if (!it->is_string()) throw std::invalid_argument(file.string() + ": \"" + name + "\" must be text");
-        return it->get<std::string>();
+        std::string field = file.string() + ": \"" + name + "\"";
+        if (!it->is_string()) throw std::invalid_argument(field + " must be text");
+        auto link = it->get<std::string>();
+        if (opener.schemeOf(link).empty())
+            throw std::invalid_argument(field + " is not an address the game can open: '" + link +
+                                        "' (the opener takes " + schemeList(opener) + " addresses without spaces)");
+        return link;
+    }
+
+    static std::string schemeList(const rt::AddressOpener& opener) {
+        std::string list;
+        for (const auto& scheme : opener.schemes()) list += (list.empty() ? "" : ", ") + scheme;
+        return list;
     }
 };
 

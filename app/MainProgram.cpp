@@ -6,6 +6,7 @@
 
 #include "GameConfig.h"
 #include "GameMain.h"
+#include "runtime/system/SystemServices.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void loadStoreLinks() {
     auto file = exe.parent_path() / kit::GameConfig::LINKS_FILE;
     if (!std::filesystem::exists(file, ec)) return;
     try {
-        kit::GameConfig::loadLinks(file);
+        kit::GameConfig::loadLinks(file, rt::SystemServices::instance().addressOpener());
     } catch (const std::exception& e) {
         std::cerr << "game: " << e.what() << " (the default store links are used)\n";
     }

@@ -23,6 +23,7 @@ public:
 
     // The scheme, lower-cased, when `address` is an openable address; empty otherwise.
     std::string schemeOf(const std::string& address) const;
+    const std::vector<std::string>& schemes() const { return schemes_; }
 
 private:
     void reap();
