@@ -88,7 +88,7 @@ const char* GameOptions::usage() {
     return "usage: game [options]\n"
            "  --screen WxH      emulated screen size in pixels (default 1024x750)\n"
            "  --dpi N           emulated screen density\n"
-           "  --os TEXT         emulated operating-system string (e.g. \"iPad OS 16\", \"Android 13\")\n"
+           "  --os TEXT         emulated operating-system string (e.g. \"iPad OS 16\", \"Linux Android 13\")\n"
            "  --lang CODE       language code (e.g. en, zh)\n"
            "  --data-dir PATH   folder for the game's stored data\n"
            "  --host PATH       host library that installs its bridge at start-up\n"

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__ANDROID__)
+#include <sys/system_properties.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -30,6 +34,21 @@ std::string preferredLanguage() {
     return code;
 }
 
+// The Android release ("13"), where the system tells it.
+std::string androidRelease() {
+#if defined(__ANDROID__)
+    char release[PROP_VALUE_MAX] = {};
+    if (__system_property_get("ro.build.version.release", release) > 0) return release;
+#endif
+    return {};
+}
+
+std::string osOf(const std::string& platform) {
+    if (platform != "Android") return platform;
+    std::string release = androidRelease();
+    return release.empty() ? "Linux Android" : "Linux Android " + release;
+}
+
 // A device's own screen; SDL knows it once its video is up.
 void measureDevice(Capabilities& c) {
     SDL_DisplayMode mode;
@@ -43,13 +62,15 @@ void measureDevice(Capabilities& c) {
 
 }  // namespace
 
-Capabilities Capabilities::detect(const DeviceSettings& settings) {
+Capabilities Capabilities::detect(const DeviceSettings& settings) { return detect(settings, SDL_GetPlatform()); }
+
+Capabilities Capabilities::detect(const DeviceSettings& settings, const std::string& platform) {
     Capabilities c;
-    c.os = SDL_GetPlatform();
+    c.os = osOf(platform);
     c.screenDPI = DESKTOP_DPI;
     c.screenResolutionX = settings.windowWidth;
     c.screenResolutionY = settings.windowHeight;
-    if (isMobile(c.os)) measureDevice(c);
+    if (isMobile(platform)) measureDevice(c);
     c.language = preferredLanguage();
 
     if (settings.os) c.os = *settings.os;

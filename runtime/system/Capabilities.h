@@ -21,6 +21,11 @@ struct Capabilities {
     // Desktop defaults: the platform string SDL reports, 96 dpi, the window size, the language of
     // the user's preferred locale ("zh-CN" style when it names a country, else "en").
     static Capabilities detect(const DeviceSettings& settings);
+    // The same on the platform SDL names `platform`. The game knows an Android device as a Linux
+    // system (its native extensions are asked for by "Linux"), so Android reports itself as
+    // "Linux Android" and its release, "Linux Android 13"; every other platform keeps its name.
+    // A stand-in operating-system string of the settings is taken as it is given.
+    static Capabilities detect(const DeviceSettings& settings, const std::string& platform);
 };
 
 }  // namespace rt

@@ -67,4 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
                {SDL_GetPlatform(), 320, 960, 640, "de"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The operating-system string each platform reports; a stand-in of the settings is kept as given.
+TEST(CapabilitiesTest, AndroidReportsItselfAsTheLinuxSystemItIs) {
+    DeviceSettings standIn;
+    standIn.os = "Android 13";
+    struct Case {
+        const char* platform;
+        DeviceSettings settings;
+        std::string os;
+    };
+    const Case cases[] = {
+        // A device adds its release ("Linux Android 13"); here the system tells none.
+        {"Android", {}, "Linux Android"},
+        {"Linux", {}, "Linux"},
+        {"Windows", {}, "Windows"},
+        {"Android", standIn, "Android 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        EXPECT_EQ(Capabilities::detect(c.settings, c.platform).os, c.os);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/system/Capabilities.h"
 #include "runtime/system/StatusEvent.h"
 #include "runtime/system/SystemServices.h"
 #include "src/anes/Ad360Event.h"
@@ -14,6 +15,7 @@
 #include "src/anes/BaiduPushMain.h"
 #include "src/anes/XiaomiAdEvent.h"
 #include "src/anes/XiaomiAdMain.h"
+#include "src/layout/DeviceMetrics.h"
 #include "tests/src/anes/FakeExtension.h"
 
 namespace {
@@ -296,5 +298,31 @@ TEST_P(SupportTest, SupportedOnlyWhereTheSystemNamesLinux) {
 INSTANTIATE_TEST_SUITE_P(Systems, SupportTest,
                          ::testing::Values(OsCase{"Linux 6.1", true}, OsCase{"Android Linux", true},
                                            OsCase{"linux", false}, OsCase{"iPhone OS 17", false}));
+
+// An Android device's own operating-system string: the wrappers count it as supported, and the
+// device rules still see a phone that is neither a PC nor iOS, measured by the Android densities.
+TEST(AndroidDeviceTest, IsSupportedAndStillMeasuredAsAnAndroidPhone) {
+    std::string os = rt::Capabilities::detect({}, "Android").os;
+    auto& services = rt::SystemServices::instance();
+    rt::SystemSettings previous = services.settings();
+    rt::SystemSettings settings = previous;
+    settings.device.os = os;
+    services.configure(settings);
+    EXPECT_TRUE(BaiduPushMain::isSupported()) << os;
+    EXPECT_TRUE(Ad360Main::isSupported()) << os;
+    EXPECT_TRUE(XiaomiAdMain::isSupported()) << os;
+    services.configure(previous);
+
+    kit::DeviceFacts facts;
+    facts.osString = os;
+    facts.dpi = 320;
+    facts.fullScreenWidth = 1080;
+    facts.fullScreenHeight = 1920;
+    auto metrics = kit::DeviceMetrics::measure(facts, 512, 375);
+    EXPECT_FALSE(metrics.isPC);
+    EXPECT_FALSE(metrics.isiOS);
+    EXPECT_EQ(metrics.screenWidth, 1920) << "the full screen, turned to landscape";
+    EXPECT_EQ(metrics.dpiScaleFactor, 2);
+}
 
 }  // namespace
