@@ -8,6 +8,10 @@
 
 namespace rt {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& child : children_) child->parent_.reset();
+}
+
 namespace {
 // The object and all its descendants, parents before children.
 void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {

@@ -18,6 +18,11 @@ class DisplayObjectContainer : public InteractiveObject {
 public:
     using Child = std::shared_ptr<DisplayObject>;
 
+    DisplayObjectContainer() = default;
+    // Children that others keep let go of their way back here first: the container's own
+    // bookkeeping may live in a content file that is unmapped before they die.
+    ~DisplayObjectContainer() override;
+
     // Throws std::invalid_argument for a null child, the stage, this container or one of its
     // ancestors. Adding a child of another container takes it out of that one first.
     Child addChild(Child child);

@@ -24,6 +24,8 @@ Point pointerOf(const Sprite& target) {
 }
 }  // namespace
 
+std::shared_ptr<Sprite> Drag::target() const { return target_.lock(); }
+
 void Drag::start(const std::shared_ptr<Sprite>& target, bool lockCenter, std::optional<Rectangle> bounds) {
     target_ = target;
     bounds_ = bounds;

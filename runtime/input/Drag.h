@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/core/TrackedRef.h"
 #include "runtime/display/Geometry.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ public:
     void start(const std::shared_ptr<Sprite>& target, bool lockCenter, std::optional<Rectangle> bounds);
     // Ends the drag if `target` is the sprite dragged (any drag for nullptr).
     void stop(const Sprite* target = nullptr);
-    std::shared_ptr<Sprite> target() const { return target_.lock(); }
+    std::shared_ptr<Sprite> target() const;
 
     // Moves the dragged sprite after the pointer of `stage` moved to `stagePoint`.
     void follow(const Stage& stage, Point stagePoint);
@@ -28,7 +29,7 @@ private:
     Drag() = default;
     void place(Sprite& target, Point stagePoint);
 
-    std::weak_ptr<Sprite> target_;
+    TrackedRef<Sprite> target_;  // may be an object of a content file unloaded since
     Point offset_;
     std::optional<Rectangle> bounds_;
 };

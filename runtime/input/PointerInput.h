@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/core/TrackedRef.h"
 #include "runtime/display/Geometry.h"
 
 namespace rt {
@@ -45,8 +46,9 @@ private:
 
     std::weak_ptr<Stage> stage_;
     std::optional<int> active_;
-    std::weak_ptr<InteractiveObject> pressed_;
-    std::weak_ptr<InteractiveObject> over_;
+    // Tracked, not weak: either may be an object of a content file unloaded since.
+    TrackedRef<InteractiveObject> pressed_;
+    TrackedRef<InteractiveObject> over_;
 };
 
 }  // namespace rt

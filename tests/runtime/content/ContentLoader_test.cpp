@@ -8,6 +8,9 @@
 
 #include "FixtureHost.h"
 #include "runtime/content/IOErrorEvent.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/input/Drag.h"
+#include "runtime/input/PointerInput.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/tween/Tween.h"
@@ -200,6 +203,28 @@ TEST_F(ContentLoaderTest, AnObjectOfTheFileThatTheProgramKeepsKeepsTheCodeMapped
     fixture::probe().handedOver.reset();
     rt::Scheduler::instance().advanceFrames(1);
     EXPECT_FALSE(mapped(path));
+}
+
+// The content's root is an object of its own class: its shared bookkeeping is the file's code.
+// What the program still remembers of it (the press, the drag, a child's way back to it) must be
+// let go of without that code.
+TEST_F(ContentLoaderTest, WhatTheProgramRemembersOfTheContentsObjectsIsLetGoOfAfterTheUnmap) {
+    auto root = std::static_pointer_cast<rt::Sprite>(loadFixture());
+    root->graphics().beginFill(0xff0000);
+    root->graphics().drawRect(0, 0, 100, 100);
+    stage->addChild(root);
+    auto kept = rt::Sprite::create();
+    root->addChild(kept);
+    rt::PointerInput input(stage);
+    input.down(0, {10, 10});
+    root->startDrag();
+    root.reset();
+    EXPECT_FALSE(unloadAndClose());
+    EXPECT_EQ(rt::Drag::instance().target(), nullptr);
+    rt::Drag::instance().stop();
+    input.up(0, {10, 10});
+    EXPECT_EQ(kept->parent(), nullptr);
+    kept.reset();
 }
 
 TEST_F(ContentLoaderTest, ALoadRightAfterAnUnloadWaitsForTheCloseAndStartsFresh) {
