@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/media/SoundEffectManager.h"
-#include "tests/levels/support/SoundRegistryChecks.h"
+#include "tests/levels/support/RegistryChecks.h"
 #include "tests/runtime/media/SoundTestSupport.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST_F(QK010MusicsTest, LeavesNoDanglingInstance) {
 }
 
 TEST_F(QK010MusicsTest, VoiceCuesPlayBothVoiceSoundsEvenly) {
-    leveltest::expectEvenVoiceCues<QK010Musics>(*backend, {"QK010_enter_guo_fx", "QK010_sound_drink_fx"});
+    leveltest::expectVoiceSplit<QK010Musics>(*backend, {"QK010_enter_guo_fx", "QK010_sound_drink_fx"});
 }
 
 TEST_F(QK010MusicsTest, KeysPlayTheLevelsOwnSounds) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/media/SoundEffectManager.h"
-#include "tests/levels/support/SoundRegistryChecks.h"
+#include "tests/levels/support/RegistryChecks.h"
 #include "tests/runtime/media/SoundTestSupport.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST_F(QK011MusicsTest, LeavesNoDanglingInstance) {
 }
 
 TEST_F(QK011MusicsTest, VoiceCuesPlayBothVoiceSoundsEvenly) {
-    leveltest::expectEvenVoiceCues<QK011Musics>(*backend, {"QK011_enter_guo_fx", "QK011_sound_drink_fx"});
+    leveltest::expectVoiceSplit<QK011Musics>(*backend, {"QK011_enter_guo_fx", "QK011_sound_drink_fx"});
 }
 
 TEST_F(QK011MusicsTest, KeysPlayTheLevelsOwnSounds) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,20 @@ void expectOneInstance() {
         EXPECT_STREQ(e.what(), "Please use the static instance property.");
     }
     EXPECT_EQ(&Registry::instance(), &registry);
+}
+
+// A registry made and dropped before anyone asked for instance() leaves no instance behind that
+// points at it. Runs in a fresh process, where no registry exists yet.
+template <class Registry>
+void expectNoDanglingInstance(const char* someKey) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            { Registry own; }
+            Registry::instance().initMusics();
+            std::exit(rt::SoundEffectManager::instance().hasSound(someKey) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // initMusics() gives each key its symbol's sound, replacing what another level put there.
