@@ -1,0 +1,111 @@
+// Entering and leaving each level of the build from the real game's level select, 100 times: the
+// time of one cycle (tap on the level's button, loading screen, load, slide, a second of play,
+// Home, slide back, unload) and how much the resident memory grows over the hundred. Headless and
+// without drawing, on the virtual clock, so the time is the game's own work.
+//
+// Under AddressSanitizer freed memory waits in quarantine; the figures mean something only in a
+// release build.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/GameConfig.h"
+#include "app/MainProgram.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/PointerDriver.h"
+#include "src/data/IO.h"
+#include "src/game/t/GameMainBase.h"
+#include "tests/app/levels/BuiltLevels.h"
+#include "tests/support/AppStorage.h"
+
+namespace {
+
+constexpr int CYCLES = 100;
+constexpr int WARM_UP = 3;
+constexpr double ENTERING_MS = 2000;
+constexpr double PLAY_MS = 1000;
+constexpr double LEAVING_MS = 1000;
+
+long residentKb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The game on a 1024 x 750 phone, every level finished so that every button is open, on the
+// level select; the content files are those of the build's swfs/ beside the program.
+struct Game {
+    Game() {
+        rt::SystemSettings settings;
+        settings.dataDir = storage.dir() / "data";
+        settings.opener = "/bin/true";
+        settings.device.os = "Android 13";
+        settings.device.dpi = 320;
+        settings.device.screenWidth = 1024;
+        settings.device.screenHeight = 750;
+        rt::SystemServices::instance().configure(settings);
+        startMainProgram(stage);
+        for (std::size_t n = 1; n <= kit::GameConfig::LEVELS.size(); ++n)
+            kit::IO::writeData("level" + std::to_string(n) + "_completed", true);
+        clock.advance(kit::GameMainBase::READY_FALLBACK_MS);
+        tap("start_mc", 1000);
+    }
+    ~Game() { stage->removeChildren(); }
+
+    void tap(const std::string& name, double thenMs) {
+        pointer.clickOn(name);
+        clock.advance(thenMs);
+    }
+    // False when the level did not come or did not go.
+    bool enterAndLeave(const std::string& button) {
+        tap(button, ENTERING_MS + PLAY_MS);
+        if (!main()->currentLevel() || !main()->currentLevel()->content()) return false;
+        tap("HomeBtn", LEAVING_MS);
+        return main()->currentLevel() == nullptr;
+    }
+    std::shared_ptr<kit::GameMainBase> main() const {
+        return std::dynamic_pointer_cast<kit::GameMainBase>(stage->getChildAt(0));
+    }
+
+    AppStorage storage{"level-cycle-bench"};
+    std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
+    rt::PointerDriver pointer{stage};
+    rt::Scheduler& clock = rt::Scheduler::instance();
+};
+
+void enterAndLeave(benchmark::State& state, Game& game, const std::string& button) {
+    for (auto _ : state) {
+        for (int i = 0; i < WARM_UP; ++i)
+            if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
+        long before = residentKb();
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < CYCLES; ++i)
+            if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        state.counters["cycle_ms"] = spent.count() / CYCLES;
+        state.counters["growth_kB"] = static_cast<double>(residentKb() - before);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Game game;
+    for (const auto& file : leveltour::builtLevels()) {
+        int number = leveltour::levelNumber(file);
+        if (number == 0) continue;
+        std::string button = leveltour::levelButton(number);
+        benchmark::RegisterBenchmark(("EnterAndLeave100/" + file).c_str(),
+                                     [&game, button](benchmark::State& state) { enterAndLeave(state, game, button); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
