@@ -1,5 +1,5 @@
 // Entering and leaving each level of the build from the real game's level select, 100 times: the
-// time of one cycle (tap on the level's button, loading screen, load, slide, a second of play,
+// time of one cycle (tap on the level's button, loading screen, load, slide, a few seconds of play,
 // Home, slide back, unload) and how much the resident memory grows over the hundred. Headless and
 // without drawing, on the virtual clock, so the time is the game's own work.
 //
@@ -27,9 +27,6 @@ namespace {
 
 constexpr int CYCLES = 100;
 constexpr int WARM_UP = 3;
-constexpr double ENTERING_MS = 2000;
-constexpr double PLAY_MS = 1000;
-constexpr double LEAVING_MS = 1000;
 
 long residentKb() {
     long pages = 0, resident = 0;
@@ -63,9 +60,9 @@ struct Game {
     }
     // False when the level did not come or did not go.
     bool enterAndLeave(const std::string& button) {
-        tap(button, ENTERING_MS + PLAY_MS);
+        tap(button, leveltour::ENTERING_MS + leveltour::PLAY_MS);
         if (!main()->currentLevel() || !main()->currentLevel()->content()) return false;
-        tap("HomeBtn", LEAVING_MS);
+        tap("HomeBtn", leveltour::LEAVING_MS);
         return main()->currentLevel() == nullptr;
     }
     std::shared_ptr<kit::GameMainBase> main() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The level content files of the build, which its level folders name in LEVEL_CONTENT_FILES
-// (cmake/LevelContentFiles.cmake), and their places among the game's levels.
+// (cmake/LevelContentFiles.cmake), their places among the game's levels, and how long the steps
+// of a visit to one of them take on the virtual clock.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,13 @@
 #include "app/GameConfig.h"
 
 namespace leveltour {
+
+// From the tap on the level's button: the page's slide, the loading screen's second, the load.
+constexpr double ENTERING_MS = 1500;
+// A few seconds of play; some levels keep Home dead while their opening runs (2.6 s at most).
+constexpr double PLAY_MS = 3000;
+// From the tap on Home: the slide back, at whose end the level is disposed and its file unloaded.
+constexpr double LEAVING_MS = 600;
 
 // "QK_002", "QK_004", ...
 inline std::vector<std::string> builtLevels() {

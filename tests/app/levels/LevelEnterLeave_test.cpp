@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int CYCLES = 20;
-constexpr double PLAY_MS = 3000;
 
 class LevelEnterLeave : public leveltour::LevelTour {
 protected:
@@ -27,7 +26,7 @@ protected:
         EXPECT_TRUE(musicSounds(id)) << id << "'s music does not play";
         shownLevel.reset();
 
-        harness.advance(PLAY_MS);
+        harness.advance(leveltour::PLAY_MS);
         ASSERT_NE(level(), nullptr) << "the level went away by itself";
         EXPECT_TRUE(musicSounds(id)) << id << "'s music stopped while it plays";
 

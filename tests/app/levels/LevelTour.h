@@ -25,11 +25,6 @@ inline std::string fileName(const testing::TestParamInfo<std::string>& info) { r
 
 class LevelTour : public gametest::GameRun, public testing::WithParamInterface<std::string> {
 protected:
-    // The page's slide, the loading screen's second and the level's arrival.
-    static constexpr double ENTERING_MS = 1500;
-    // The slide back, at whose end the level is disposed and its file unloaded.
-    static constexpr double LEAVING_MS = 600;
-
     void SetUp() override {
         GameRun::SetUp();
         number = levelNumber(file);
