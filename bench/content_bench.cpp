@@ -1,10 +1,8 @@
 // Goals: loading a content file with a 200-symbol library, building its root and unloading it
 // takes under 20 ms, and 100 such cycles grow the resident memory by less than 1 MB.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
-
+#include "bench/support/ResidentMemory.h"
 #include "runtime/content/ContentLoader.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
@@ -13,12 +11,6 @@ namespace {
 
 constexpr double CYCLE_GOAL_MS = 20;
 constexpr long GROWTH_GOAL_KB = 1024;
-
-long residentKb() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // One load, show, leave and unload, up to the unmapping of the file. False when it failed to load.
 bool cycle(rt::Stage& stage) {
@@ -52,10 +44,10 @@ void BM_ResidentGrowthOver100Cycles(benchmark::State& state) {
     auto stage = rt::Stage::create(512, 375);
     for (auto _ : state) {
         for (int i = 0; i < 5; ++i) cycle(*stage);
-        long before = residentKb();
+        long before = benchsupport::residentKb();
         for (int i = 0; i < 100; ++i)
             if (!cycle(*stage)) return state.SkipWithError("swfs/Bench_200 did not load");
-        state.counters["growth_kB"] = static_cast<double>(residentKb() - before);
+        state.counters["growth_kB"] = static_cast<double>(benchsupport::residentKb() - before);
     }
     state.counters["goal_kB"] = GROWTH_GOAL_KB;
 }

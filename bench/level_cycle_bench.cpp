@@ -6,15 +6,14 @@
 // Under AddressSanitizer freed memory waits in quarantine; the figures mean something only in a
 // release build.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/GameConfig.h"
 #include "app/MainProgram.h"
+#include "bench/support/ResidentMemory.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/PointerDriver.h"
@@ -27,12 +26,6 @@ namespace {
 
 constexpr int CYCLES = 100;
 constexpr int WARM_UP = 3;
-
-long residentKb() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 // The game on a 1024 x 750 phone, every level finished so that every button is open, on the
 // level select; the content files are those of the build's swfs/ beside the program.
@@ -79,13 +72,13 @@ void enterAndLeave(benchmark::State& state, Game& game, const std::string& butto
     for (auto _ : state) {
         for (int i = 0; i < WARM_UP; ++i)
             if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
-        long before = residentKb();
+        long before = benchsupport::residentKb();
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < CYCLES; ++i)
             if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
         std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         state.counters["cycle_ms"] = spent.count() / CYCLES;
-        state.counters["growth_kB"] = static_cast<double>(residentKb() - before);
+        state.counters["growth_kB"] = static_cast<double>(benchsupport::residentKb() - before);
     }
 }
 

@@ -2,13 +2,12 @@
 // unloaded after the slide), and 50 steps to the next level between two files, each grow the
 // resident memory by less than 1 MB.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "LevelFixture.h"
+#include "bench/support/ResidentMemory.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "src/game/MainBase.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr long GROWTH_GOAL_KB = 1024;
 constexpr int CYCLES = 50;
 constexpr int WARM_UP = 3;
-
-long residentKb() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 class BenchHost : public kit::MainBase {
 public:
@@ -78,9 +71,9 @@ void BM_ResidentGrowthOver50EnterLeaveCycles(benchmark::State& state) {
     Game game(1);
     for (auto _ : state) {
         for (int i = 0; i < WARM_UP; ++i) game.enterAndLeave();
-        long before = residentKb();
+        long before = benchsupport::residentKb();
         for (int i = 0; i < CYCLES; ++i) game.enterAndLeave();
-        state.counters["growth_kB"] = static_cast<double>(residentKb() - before);
+        state.counters["growth_kB"] = static_cast<double>(benchsupport::residentKb() - before);
     }
     state.counters["goal_kB"] = GROWTH_GOAL_KB;
 }
@@ -92,10 +85,10 @@ void BM_ResidentGrowthOver50NextLevelSteps(benchmark::State& state) {
     Game::settle();
     for (auto _ : state) {
         for (int i = 0; i < WARM_UP; ++i) game.next();
-        long before = residentKb();
+        long before = benchsupport::residentKb();
         for (int i = 0; i < CYCLES; ++i)
             if (!game.next()) return state.SkipWithError("a level did not arrive");
-        state.counters["growth_kB"] = static_cast<double>(residentKb() - before);
+        state.counters["growth_kB"] = static_cast<double>(benchsupport::residentKb() - before);
     }
     state.counters["goal_kB"] = GROWTH_GOAL_KB;
 }
