@@ -55,7 +55,10 @@ void StageRenderer::onChange(DisplayObject& object) {
 bool StageRenderer::render() {
     lastRepainted_ = 0;
     checkPictures();
-    if (shortcuts_ && !fullRepaint_ && changed_.empty()) return false;
+    if (shortcuts_ && !fullRepaint_ && changed_.empty()) {
+        forgetDeadObjects();
+        return false;
+    }
     collectDamage();
     stage_->clearChanges();
     if (damage_.empty()) return false;
@@ -89,6 +92,13 @@ void StageRenderer::collectDamage() {
             records_.erase(object);
     }
     changed_.clear();
+    forgetDeadObjects();
+}
+
+// Also in a frame that draws nothing: the weak reference of an object of a content file's own
+// class holds bookkeeping whose code is the file's, unmapped at the end of the frame in which its
+// last object died.
+void StageRenderer::forgetDeadObjects() {
     std::erase_if(records_, [](const auto& r) { return r.second.life.expired(); });
 }
 

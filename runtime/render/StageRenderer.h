@@ -64,6 +64,7 @@ private:
     void watchPicture(const DisplayObject& o);
     void checkPictures();
     void collectDamage();
+    void forgetDeadObjects();
     void record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown);
     bool onThisStage(const DisplayObject& o, bool& shown) const;
     void paint();

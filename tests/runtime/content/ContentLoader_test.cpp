@@ -13,6 +13,7 @@
 #include "runtime/input/PointerInput.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/SoundMixer.h"
+#include "runtime/render/StageRenderer.h"
 #include "runtime/tween/Tween.h"
 
 namespace {
@@ -183,6 +184,27 @@ TEST_F(ContentLoaderTest, TheProgramsWeakReferencesToTheContentAreGoneBeforeItsC
     root.reset();
     EXPECT_FALSE(unloadAndClose());
     rt::Scheduler::instance().advance(1000);
+}
+
+// The stage's renderer remembers where it drew each object, with a weak reference whose
+// bookkeeping lives in the file's code for the file's own classes. The root's children die with it
+// after it has left the screen, in a frame in which nothing shown changes; the renderer must let
+// them go before the code goes, and not at the next change.
+TEST_F(ContentLoaderTest, TheRenderersRecordsOfTheContentAreGoneBeforeItsCodeIs) {
+    rt::StageRenderer renderer(stage, 64, 48);
+    renderer.renderEachFrame();
+    auto holder = rt::Sprite::create();
+    stage->addChild(holder);
+    holder->addChild(loadFixture());
+    auto& clock = rt::Scheduler::instance();
+    clock.advanceFrames(2);
+    holder->removeChildren();
+    clock.advanceFrames(1);
+    loader.unload();
+    closeTurns();
+    EXPECT_FALSE(mapped(path));
+    holder->setX(10);
+    clock.advanceFrames(2);
 }
 
 TEST_F(ContentLoaderTest, AnObjectOfTheFileLeftOnTheStageIsTakenOffBeforeTheCodeGoes) {
