@@ -53,6 +53,7 @@ void CameraScreen::build(std::shared_ptr<rt::DisplayObject> closeButton) {
     graphics().endFill();
     addPreview(std::move(snapshot));
     addCloseButton(std::move(closeButton));
+    addMiniGame();
     open();
     UtilsAPI::showInfo(saved ? SAVED_TEXT : FAILED_TEXT);
 }
@@ -76,6 +77,14 @@ void CameraScreen::addCloseButton(std::shared_ptr<rt::DisplayObject> button) {
     addChild(closeButton_);
     closeButton_->setX(GameInfo::stageOriginalWidth() - closeButton_->width() / 2);
     closeButton_->setY(closeButton_->height() / 2);
+}
+
+// Its bottom offset, too, is converted with the horizontal stretch.
+void CameraScreen::addMiniGame() {
+    miniGame_ = MiniGame::create();
+    miniGame_->setX(width() - pointsAcross(MINI_GAME_RIGHT_POINTS));
+    miniGame_->setY(height() - pointsAcross(MINI_GAME_BOTTOM_POINTS));
+    addChild(miniGame_);
 }
 
 void CameraScreen::open() {

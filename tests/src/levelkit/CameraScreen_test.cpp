@@ -11,6 +11,7 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/SystemServices.h"
+#include "src/ConfigData.h"
 #include "src/layout/GameInfo.h"
 #include "src/layout/GameInfo_internal.h"
 #include "tests/src/api/RecordingHost.h"
@@ -26,6 +27,17 @@ void advance(double ms) { rt::Scheduler::instance().advance(ms); }
 // host that records the toasts and a pictures folder of its own.
 class CameraScreenTest : public ::testing::Test {
 protected:
+    // The remote configuration exists once per run: made here, with the handler it gives the host
+    // kept to deliver configurations later.
+    static void SetUpTestSuite() {
+        testing_host::freshRun();
+        testing_host::RecordingHost first;
+        first.install();
+        kit::ConfigData::instance();
+        for (const auto& m : first.received)
+            if (m.name == "LUMIVO_REMOTE_CONFIG_COMPLETE_CB") configurationHandler = m.argument["handler"];
+        testing_host::freshRun();
+    }
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "levelkit-album-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -70,6 +82,7 @@ protected:
         screen.closeButton()->dispatchEvent(rt::MouseEvent(rt::MouseEvent::MOUSE_DOWN, {}, {}));
     }
 
+    inline static rt::Value configurationHandler;
     std::filesystem::path dir;
     testing_host::RecordingHost host;
     std::shared_ptr<rt::Stage> stage = rt::Stage::create(512, 375);
@@ -131,6 +144,31 @@ TEST_F(CameraScreenTest, OnlyTheFirstCloseCountsAndCloseImgFiresOnceAtTheEnd) {
     EXPECT_DOUBLE_EQ(screen->alpha(), 0);
     advance(1000);
     EXPECT_EQ(closed, 1);
+}
+
+// Before any configuration, then with a mini-game link: 30 and 40 points at density 1 on the doubled
+// screen are 15 and 20 design units, both converted across; the screen is a pad's, so the default
+// size is 75 points.
+TEST_F(CameraScreenTest, AMiniGameButtonOfDefaultSizeSitsInTheBottomRightCornerOnceALinkIsConfigured) {
+    ASSERT_FALSE(configurationHandler.isNone());
+    for (bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "with a link" : "before any configuration");
+        if (configured) configurationHandler.call({rt::Record().set("mgLink", "https://mini.example/game")});
+        auto screen = CameraScreen::create();
+        const auto& button = screen->miniGame();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(screen->getChildIndex(*button), screen->numChildren() - 1) << "above the preview";
+        EXPECT_EQ(button->iconSize(), 75);
+        EXPECT_DOUBLE_EQ(button->width(), 37.5);
+        EXPECT_DOUBLE_EQ(button->x(), 512 - 15);
+        EXPECT_DOUBLE_EQ(button->y(), 375 - 20);
+        stage->addChild(screen);
+        rt::Scheduler::instance().advanceFrames(1);
+        EXPECT_EQ(button->visible(), configured);
+        advance(400);
+        EXPECT_DOUBLE_EQ(screen->x(), 256 - 512 * 0.95 / 2) << "the button leaves the screen's size alone";
+        stage->removeChild(screen);
+    }
 }
 
 TEST_F(CameraScreenTest, WithoutACloseButtonNothingIsTaken) {
