@@ -4,6 +4,12 @@
 
 namespace rt {
 
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
+
+std::shared_ptr<Bitmap> Bitmap::create(std::shared_ptr<BitmapData> data, bool smoothing) {
+    return std::make_shared<Bitmap>(std::move(data), smoothing);
+}
+
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
     data_ = std::move(data);
     changed();

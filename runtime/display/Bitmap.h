@@ -10,11 +10,10 @@ namespace rt {
 // pointer events itself; a hit on one of its non-transparent pixels goes to its container.
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false)
-        : data_(std::move(data)), smoothing_(smoothing) {}
-    static std::shared_ptr<Bitmap> create(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false) {
-        return std::make_shared<Bitmap>(std::move(data), smoothing);
-    }
+    // Out of line on purpose: an object made by a content file's code must not carry code of that
+    // file (the shared-pointer bookkeeping), or it could not outlive the file.
+    explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
+    static std::shared_ptr<Bitmap> create(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(std::shared_ptr<BitmapData> data);

@@ -29,6 +29,10 @@ double normalizedAngle(double deg) {
 
 DisplayObject::DisplayObject() { LiveDisplayObjects::add(this); }
 
+std::shared_ptr<DisplayObject> DisplayObject::adoptObject(DisplayObject* object) {
+    return std::shared_ptr<DisplayObject>(object);
+}
+
 DisplayObject::~DisplayObject() { LiveDisplayObjects::remove(this); }
 
 std::shared_ptr<Stage> DisplayObject::stage() const {

@@ -31,6 +31,15 @@ public:
     DisplayObject();
     ~DisplayObject() override;
 
+    // Shares an object of a content file's own class, made with `new`, through the runtime's
+    // shared-pointer bookkeeping. The runtime keeps weak references that may outlive the object
+    // (the last object under the pointer, drawing caches); made with std::make_shared in the file's
+    // code, their bookkeeping would call into the file after it is unmapped.
+    template <class T>
+    static std::shared_ptr<T> adopt(T* object) {
+        return std::static_pointer_cast<T>(adoptObject(object));
+    }
+
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -134,6 +143,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    static std::shared_ptr<DisplayObject> adoptObject(DisplayObject* object);
     ProjectiveMatrix matrixTo(const DisplayObject* space) const;
     struct View {
         Point center;  // in the parent's space

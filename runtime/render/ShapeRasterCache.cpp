@@ -8,7 +8,7 @@ namespace rt {
 
 namespace {
 
-bool sameOwner(const std::weak_ptr<const EventDispatcher>& a, const std::weak_ptr<const EventDispatcher>& b) {
+bool sameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
@@ -30,7 +30,7 @@ void ShapeRasterCache::release(Entry& e) {
 }
 
 bool ShapeRasterCache::matches(const Entry& e, const DisplayObject& owner, const Graphics& g, const Matrix& m) const {
-    return e.raster && !e.owner.expired() && sameOwner(e.owner, owner.weak_from_this()) && e.version == g.version() &&
+    return e.raster && !e.owner.expired() && sameOwner(e.owner, owner.lifeToken()) && e.version == g.version() &&
            e.a == m.a && e.b == m.b && e.c == m.c && e.d == m.d;
 }
 
@@ -60,8 +60,7 @@ bool ShapeRasterCache::rasterise(Entry& e, const Graphics& g, const Matrix& toDe
 
 bool ShapeRasterCache::paint(cairo_t* cr, const DisplayObject& owner, const Graphics& g, const Matrix& toDevice,
                              double alpha) {
-    auto life = owner.weak_from_this();
-    if (life.expired()) return false;  // not shared-owned: a later object at this address could not be told apart
+    auto life = owner.lifeToken();
     if (totalPixels_ > MAX_TOTAL_PIXELS) prune();
     Entry& e = entries_[&owner];
     if (!matches(e, owner, g, toDevice)) {

@@ -35,7 +35,9 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const EventDispatcher> owner;
+        // The owner's life token, not its own control block: that one may have been made by a
+        // content file's code and must not be released after the file is unmapped.
+        std::weak_ptr<void> owner;
         std::uint64_t version = 0;
         double a = 0, b = 0, c = 0, d = 0;  // the device scale and rotation it was made for
         Point anchor;                       // where the local origin lies in the raster

@@ -39,7 +39,7 @@ std::shared_ptr<CameraScreen> CameraScreen::create() {
     if (!state().closeButton) throw std::logic_error("CameraScreen has no close button: call setCloseButtonFactory first");
     auto button = state().closeButton();
     if (!button) throw std::logic_error("CameraScreen's close button factory made no button");
-    auto screen = std::make_shared<CameraScreen>(Passkey{});
+    auto screen = rt::DisplayObject::adopt(new CameraScreen(Passkey{}));
     screen->build(std::move(button));
     return screen;
 }
