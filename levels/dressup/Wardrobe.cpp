@@ -1,0 +1,50 @@
+#include "levels/dressup/Wardrobe.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "levels/frame/LevelSounds.h"
+#include "src/property/PropertyManager.h"
+#include "src/property/core/ClickSoundProperty.h"
+#include "src/property/effect/FlashEffectProperty.h"
+
+namespace lv {
+
+std::shared_ptr<rt::InteractiveObject> itemButton(const std::shared_ptr<rt::DisplayObject>& button) {
+    auto interactive = std::dynamic_pointer_cast<rt::InteractiveObject>(button);
+    if (!interactive) throw std::invalid_argument("an item button must be a display object that takes pointer input");
+    interactive->setUseHandCursor(true);
+    kit::PropertyManager::addProperty(interactive, std::make_shared<kit::ClickSoundProperty>());
+    return interactive;
+}
+
+int itemNumber(const rt::MouseEvent& click) {
+    auto* button = dynamic_cast<rt::DisplayObject*>(click.currentTarget());
+    std::string name = button ? button->name() : "";
+    std::string digits = name.empty() ? "" : name.substr(1);
+    bool number = !digits.empty();
+    for (char c : digits) number = number && std::isdigit(static_cast<unsigned char>(c));
+    if (!number) throw std::invalid_argument("item button '" + name + "' has no item number after its first letter");
+    return std::stoi(digits);
+}
+
+void putOn(const std::shared_ptr<rt::MovieClip>& part, int n, const std::string& soundKey) {
+    kit::PropertyManager::addProperty(part, std::make_shared<kit::FlashEffectProperty>());
+    playSound(soundKey);
+    part->gotoAndStop(n);
+}
+
+std::shared_ptr<rt::MovieClip> childClip(const rt::DisplayObjectContainer& parent, const std::string& name) {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
+    if (!clip) throw std::invalid_argument("'" + parent.name() + "' has no clip named '" + name + "'");
+    return clip;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> childContainer(const rt::DisplayObjectContainer& parent,
+                                                           const std::string& name) {
+    auto child = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent.getChildByName(name));
+    if (!child) throw std::invalid_argument("'" + parent.name() + "' has no container named '" + name + "'");
+    return child;
+}
+
+}  // namespace lv
