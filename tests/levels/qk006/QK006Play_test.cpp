@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
-#include "runtime/display/MovieClip.h"
 #include "runtime/tween/Tween.h"
 #include "src/levelkit/CameraScreen.h"
 #include "src/modules/ad/AppStoreButton.h"
-#include "tests/levels/support/LevelScene.h"
+#include "tests/levels/support/PhotoLevelScene.h"
 
 namespace {
 
@@ -18,18 +15,13 @@ using Events = std::vector<std::string>;
 const Events COMPLETED{"ge_levelComplete"};
 const Events QUIT{"ge_levelQuit"};
 
-class QK006Play : public leveltest::LevelScene {
+class QK006Play : public leveltest::PhotoLevelScene {
 protected:
     void SetUp() override {
-        LevelScene::SetUp();
+        PhotoLevelScene::SetUp();
         load("QK_006", "level6");
     }
 
-    int frameOf(const std::string& clip) const { return findAs<rt::MovieClip>(clip)->currentFrame(); }
-    std::shared_ptr<kit::CameraScreen> photoScreen() const {
-        return std::dynamic_pointer_cast<kit::CameraScreen>(
-            findWhere([](const rt::DisplayObject& o) { return dynamic_cast<const kit::CameraScreen*>(&o); }));
-    }
     // Objects on the stage beside the level's holder: the sparkles of items put on.
     int sparkles() const { return stage->numChildren() - 1; }
     // The tab, then the slide of the bar to its end.
@@ -37,21 +29,7 @@ protected:
         tap("btn_" + std::to_string(k));
         wait(350);
     }
-    // Takes the photo and lets the screen open.
-    std::shared_ptr<kit::CameraScreen> takePhoto() {
-        tap("SavaBtn");
-        auto screen = photoScreen();
-        EXPECT_NE(screen, nullptr) << "the photo button opens the photo screen";
-        wait(400);
-        return screen;
-    }
     void close(kit::CameraScreen& screen) { tap(screen.closeButton()); }
-    // The colour of the photo at a point of the design stage.
-    static std::uint32_t photoColour(const kit::CameraScreen& screen, double x, double y) {
-        const auto& picture = *screen.preview()->bitmapData();
-        return picture.getPixel32(static_cast<int>(x * picture.width() / 512), static_cast<int>(y * picture.height() / 375)) &
-               0xFFFFFF;
-    }
 };
 
 TEST_F(QK006Play, DressedInEveryCategoryThenPhotographedTheLevelCompletesOnce) {

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
-#include "runtime/display/MovieClip.h"
 #include "src/levelkit/CameraScreen.h"
 #include "src/modules/ad/AppStoreButton.h"
-#include "tests/levels/support/LevelScene.h"
+#include "tests/levels/support/PhotoLevelScene.h"
 
 namespace {
 
@@ -17,33 +14,16 @@ using Events = std::vector<std::string>;
 const Events COMPLETED{"ge_levelComplete"};
 const Events QUIT{"ge_levelQuit"};
 
-class QK012Play : public leveltest::LevelScene {
+class QK012Play : public leveltest::PhotoLevelScene {
 protected:
     void SetUp() override {
-        LevelScene::SetUp();
+        PhotoLevelScene::SetUp();
         load("QK_011", "level8");
     }
 
-    int frameOf(const std::string& clip) const { return findAs<rt::MovieClip>(clip)->currentFrame(); }
-    std::shared_ptr<kit::CameraScreen> photoScreen() const {
-        return std::dynamic_pointer_cast<kit::CameraScreen>(
-            findWhere([](const rt::DisplayObject& o) { return dynamic_cast<const kit::CameraScreen*>(&o); }));
-    }
     std::shared_ptr<kit::AppStoreButton> appWallButton() const {
         return std::dynamic_pointer_cast<kit::AppStoreButton>(
             findWhere([](const rt::DisplayObject& o) { return dynamic_cast<const kit::AppStoreButton*>(&o); }));
-    }
-    std::shared_ptr<kit::CameraScreen> takePhoto() {
-        tap("SavaBtn");
-        auto screen = photoScreen();
-        EXPECT_NE(screen, nullptr) << "the photo button opens the photo screen";
-        wait(400);
-        return screen;
-    }
-    static std::uint32_t photoColour(const kit::CameraScreen& screen, double x, double y) {
-        const auto& picture = *screen.preview()->bitmapData();
-        return picture.getPixel32(static_cast<int>(x * picture.width() / 512), static_cast<int>(y * picture.height() / 375)) &
-               0xFFFFFF;
     }
 };
 
