@@ -34,17 +34,4 @@ void putOn(const std::shared_ptr<rt::MovieClip>& part, int n, const std::string&
     part->gotoAndStop(n);
 }
 
-std::shared_ptr<rt::MovieClip> childClip(const rt::DisplayObjectContainer& parent, const std::string& name) {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
-    if (!clip) throw std::invalid_argument("'" + parent.name() + "' has no clip named '" + name + "'");
-    return clip;
-}
-
-std::shared_ptr<rt::DisplayObjectContainer> childContainer(const rt::DisplayObjectContainer& parent,
-                                                           const std::string& name) {
-    auto child = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(parent.getChildByName(name));
-    if (!child) throw std::invalid_argument("'" + parent.name() + "' has no container named '" + name + "'");
-    return child;
-}
-
 }  // namespace lv

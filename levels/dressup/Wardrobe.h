@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/InteractiveObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/input/MouseEvent.h"
 
@@ -23,11 +23,5 @@ int itemNumber(const rt::MouseEvent& click);
 
 // Shows item `n` on the part, with a sparkle over it and the level's item sound.
 void putOn(const std::shared_ptr<rt::MovieClip>& part, int n, const std::string& soundKey);
-
-// The child `name` of `parent` as a clip, or as a container. Throw std::invalid_argument naming
-// what is missing.
-std::shared_ptr<rt::MovieClip> childClip(const rt::DisplayObjectContainer& parent, const std::string& name);
-std::shared_ptr<rt::DisplayObjectContainer> childContainer(const rt::DisplayObjectContainer& parent,
-                                                           const std::string& name);
 
 }  // namespace lv

@@ -1,10 +1,10 @@
 #include "levels/qk006/QK006.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "levels/dressup/PhotoButton.h"
 #include "levels/dressup/Wardrobe.h"
+#include "levels/frame/ScenePart.h"
 #include "levels/qk006/QK006Musics.h"
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"
@@ -30,11 +30,11 @@ void QK006::initMusics() { QK006Musics::instance().initMusics(); }
 void QK006::buildScene() {
     levelAnimation = rt::contentLibrary().createMovieClip("QK_Animation_006");
     addChild(levelAnimation);
-    bar_ = childContainer(*levelAnimation, "BtnMc");
-    list_ = childClip(*bar_, "ListMc");
-    figure_ = childContainer(*levelAnimation, "ShowBaby");
+    bar_ = part(*levelAnimation, "BtnMc");
+    list_ = part<rt::MovieClip>(*bar_, "ListMc");
+    figure_ = part(*levelAnimation, "ShowBaby");
     BtnMcX = bar_->x();
-    for (int k = 0; k < CATEGORIES; ++k) setUpTab(bar_->getChildByName(TAB_PREFIX + std::to_string(k)));
+    for (int k = 0; k < CATEGORIES; ++k) setUpTab(part<rt::InteractiveObject>(*bar_, TAB_PREFIX + std::to_string(k)));
     kit::PropertyManager::addProperty(bar_, std::make_shared<kit::ExcludeSnapshotProperty>());
     setUpHome(levelAnimation->getChildByName("HomeBtn"), true);
     SavaBtn = levelAnimation->getChildByName("SavaBtn");
@@ -42,9 +42,7 @@ void QK006::buildScene() {
     bindItems();
 }
 
-void QK006::setUpTab(const std::shared_ptr<rt::DisplayObject>& tab) {
-    auto button = std::dynamic_pointer_cast<rt::InteractiveObject>(tab);
-    if (!button) throw std::invalid_argument("QK006's category bar lacks one of its tabs btn_0 to btn_3");
+void QK006::setUpTab(const std::shared_ptr<rt::InteractiveObject>& button) {
     button->addEventListener(rt::MouseEvent::CLICK, this, &QK006::onTabClick);
     kit::LayoutUtils::adjustSize(*button);
     kit::PropertyManager::addProperty(button, std::make_shared<kit::ButtonProperty>());
@@ -82,7 +80,7 @@ void QK006::slideBarIn() {
 }
 
 void QK006::onItemClick(rt::MouseEvent& e) {
-    putOn(childClip(*figure_, "LV" + std::to_string(link)), itemNumber(e), QK006Musics::FX_FLASHOK);
+    putOn(part<rt::MovieClip>(*figure_, "LV" + std::to_string(link)), itemNumber(e), QK006Musics::FX_FLASHOK);
 }
 
 }  // namespace lv

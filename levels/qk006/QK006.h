@@ -19,7 +19,7 @@ protected:
     void buildScene() override;
 
 private:
-    void setUpTab(const std::shared_ptr<rt::DisplayObject>& tab);
+    void setUpTab(const std::shared_ptr<rt::InteractiveObject>& button);
     void bindItems();
     void onTabClick(rt::MouseEvent& e);
     void slideBarIn();

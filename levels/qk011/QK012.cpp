@@ -4,6 +4,7 @@
 
 #include "levels/dressup/PhotoButton.h"
 #include "levels/dressup/Wardrobe.h"
+#include "levels/frame/ScenePart.h"
 #include "levels/qk011/QK012Musics.h"
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"
@@ -17,7 +18,7 @@ void QK012::initMusics() { QK012Musics::instance().initMusics(); }
 void QK012::buildScene() {
     RenMc = rt::contentLibrary().createMovieClip("QK_Animation_012");
     addChild(RenMc);
-    figure_ = childContainer(*RenMc, "myShow");
+    figure_ = part(*RenMc, "myShow");
     setUpHome(RenMc->getChildByName("HomeBtn"), true);
     auto photo = RenMc->getChildByName("SavaBtn");
     setUpPhotoButton(*this, photo);
@@ -33,7 +34,7 @@ void QK012::onItemClick(rt::MouseEvent& e) {
     auto* button = dynamic_cast<rt::DisplayObject*>(e.currentTarget());
     auto row = std::string(CATEGORY_LETTERS).find(button->name().substr(0, 1));
     if (row != std::string::npos) link = static_cast<int>(row) + 1;
-    putOn(childClip(*figure_, "obj_" + std::to_string(link)), itemNumber(e), QK012Musics::FX_FLASHOK);
+    putOn(part<rt::MovieClip>(*figure_, "obj_" + std::to_string(link)), itemNumber(e), QK012Musics::FX_FLASHOK);
 }
 
 }  // namespace lv
