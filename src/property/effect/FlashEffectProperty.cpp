@@ -44,13 +44,21 @@ void FlashEffectProperty::onFrame(rt::Event&) {
     if (effect_ && effect_->currentFrame() == effect_->totalFrames()) disposeSelf();
 }
 
+// The property dies without its dispose when its object is dropped (a level left with a spot still
+// sparkling) or when the code that attached it is unloaded.
+FlashEffectProperty::~FlashEffectProperty() { takeTheSparkleAway(); }
+
+void FlashEffectProperty::takeTheSparkleAway() {
+    auto clip = std::move(effect_);
+    if (!clip) return;
+    clip->stop();
+    clip->removeEventListener(rt::Event::ENTER_FRAME, this, &FlashEffectProperty::onFrame);
+    clip->addFrameScript(clip->totalFrames(), nullptr);
+    if (auto parent = clip->parent()) parent->removeChild(clip);
+}
+
 void FlashEffectProperty::dispose(property_internal key) {
-    if (auto clip = std::move(effect_)) {
-        clip->stop();
-        clip->removeEventListener(rt::Event::ENTER_FRAME, this, &FlashEffectProperty::onFrame);
-        clip->addFrameScript(clip->totalFrames(), nullptr);
-        if (auto parent = clip->parent()) parent->removeChild(clip);
-    }
+    takeTheSparkleAway();
     PropertyBase::dispose(key);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The sound is accepted for the callers that pass one; this kind plays none.
     explicit FlashEffectProperty(std::optional<double> scale = std::nullopt, std::shared_ptr<rt::Sound> sound = nullptr);
+    // A sparkle still playing leaves the stage with its property, however the property ends.
+    ~FlashEffectProperty() override;
 
     const std::optional<double>& effectScale() const { return effectScale_; }
     // The sparkle while it plays.
@@ -33,6 +35,7 @@ private:
     void place(rt::MovieClip& clip, const rt::DisplayObject& object) const;
     void watchForTheEnd(rt::MovieClip& clip);
     void onFrame(rt::Event& e);
+    void takeTheSparkleAway();
 
     std::optional<double> effectScale_;
     std::shared_ptr<rt::MovieClip> effect_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/core/Domain.h"
 #include "runtime/input/MouseEvent.h"
 #include "src/UIAssets.h"
 #include "src/layout/GameInfo_internal.h"
@@ -92,6 +93,36 @@ TEST_F(FlashEffect, RemovedEarlyTakesTheSparkleAway) {
     EXPECT_EQ(flash->effect(), nullptr);
     clock.advanceFrames(frames + 2);
     EXPECT_EQ(effect->parent(), nullptr);
+}
+
+// A spot dropped with its level, or the level's code unloaded, ends the property without its
+// dispose: its sparkle must not stay on the stage, looping.
+TEST_F(FlashEffect, DiesWithItsObjectAndTakesTheSparkleAlong) {
+    std::weak_ptr<FlashEffectProperty> flash = attach();
+    auto effect = flash.lock()->effect();
+    clock.advanceFrames(1);
+    stage->removeChild(art);
+    art.reset();
+    ASSERT_TRUE(flash.expired());
+    EXPECT_EQ(effect->parent(), nullptr);
+    EXPECT_FALSE(effect->isPlaying());
+}
+
+TEST_F(FlashEffect, LeavesWithTheCodeThatAttachedIt) {
+    std::shared_ptr<rt::MovieClip> effect;
+    int children = stage->numChildren();
+    {
+        rt::Domain level("level");
+        {
+            rt::Domain::Scope inside(level);
+            effect = attach()->effect();
+        }
+        clock.advanceFrames(1);
+        level.unload();
+    }
+    clock.advanceFrames(frames + 2);
+    EXPECT_EQ(effect->parent(), nullptr);
+    EXPECT_EQ(stage->numChildren(), children);
 }
 
 TEST_F(FlashEffect, OffTheStageNothingPlaysAndThePropertyWaits) {
