@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/core/Domain.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/tween/Tween.h"
 #include "src/api/AdAPI.h"
@@ -89,7 +90,11 @@ void PopupProperty::dispose(property_internal key) {
     PropertyBase::dispose(key);
 }
 
+// The close belongs to the program, whichever code closed the popup: a level left within the
+// 0.3 s must not take the closing tween, and with it the removal of the dim layer, along.
 void PopupProperty::shrinkOut(const std::shared_ptr<rt::Sprite>& container, const std::shared_ptr<rt::Sprite>& dim) {
+    rt::Domain::Scope programCode(rt::Domain::program());
+    closing_ = true;
     rt::Tween::killTweensOf(container.get());
     rt::Tween::to(container, CLOSE_SECONDS,
                   {{"width", container->width() * CLOSED_SCALE}, {"height", container->height() * CLOSED_SCALE}, {"alpha", 0.0}},
@@ -100,6 +105,14 @@ void PopupProperty::shrinkOut(const std::shared_ptr<rt::Sprite>& container, cons
     if (!dim) return;
     rt::Tween::killTweensOf(dim.get());
     rt::Tween::to(dim, CLOSE_SECONDS, {{"alpha", 0.0}});
+}
+
+// Dropped while open, without its dispose (the code that opened it unloaded, its object gone):
+// nothing is left to close it later, so the popup leaves the stage now.
+PopupProperty::~PopupProperty() {
+    if (closing_) return;
+    if (auto container = uiContainer_.lock()) removeFromParent(container);
+    if (auto dim = mask_.lock()) removeFromParent(dim);
 }
 
 void PopupProperty::onClose(rt::Event&) { disposeSelf(); }

@@ -26,6 +26,7 @@ public:
 
     explicit PopupProperty(bool removeWhenClickOutside = false, std::shared_ptr<rt::Sound> sound = nullptr,
                            double scaleNum = 0.6);
+    ~PopupProperty() override;
 
     bool removeWhenClickOutside() const { return removeWhenClickOutside_; }
     const std::shared_ptr<rt::Sound>& sound() const { return sound_; }
@@ -55,6 +56,7 @@ private:
     // The stage holds both while they are shown; the closing tween holds them to its end.
     std::weak_ptr<rt::Sprite> mask_, uiContainer_;
     bool bannerAdVisible_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace kit

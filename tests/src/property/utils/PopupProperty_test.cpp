@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Domain.h"
 #include "runtime/input/MouseEvent.h"
 #include "src/api/AdAPI.h"
 #include "src/layout/GameInfo_internal.h"
@@ -131,6 +132,41 @@ TEST_F(Popup, TheObjectClosesItsOwnPopup) {
     advance(350);
     EXPECT_FALSE(onStage(container));
 }
+
+// The level code that opened a popup unloads while the popup is closing, or while it is still
+// open: the popup leaves the stage all the same, and the stage takes presses again.
+struct UnloadCase {
+    const char* name;
+    bool closedFirst;
+};
+
+class PopupOfUnloadedCode : public Popup, public ::testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(PopupOfUnloadedCode, LeavesNoDimLayerBehind) {
+    std::shared_ptr<rt::Sprite> container, dim;
+    {
+        rt::Domain level("level");
+        {
+            rt::Domain::Scope inside(level);
+            auto popup = open();
+            container = popup->uiContainer();
+            dim = popup->mask();
+            advance(700);
+            if (GetParam().closedFirst) panel->dispatchEvent(rt::Event(PopupProperty::CLOSE));
+        }
+        advance(100);
+        level.unload();
+    }
+    advance(400);
+    EXPECT_FALSE(onStage(dim)) << "the dim layer stays over the stage";
+    EXPECT_FALSE(onStage(container));
+    pointer.click(10, 10);
+    EXPECT_EQ(belowClicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PopupOfUnloadedCode,
+                         ::testing::Values(UnloadCase{"WhileClosing", true}, UnloadCase{"WhileOpen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OutsideCase {
     const char* name;
