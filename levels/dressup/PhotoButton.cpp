@@ -4,6 +4,7 @@
 
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "src/SoundAssets.h"
 #include "src/layout/LayoutUtils.h"
 #include "src/levelkit/CameraScreen.h"
@@ -17,8 +18,16 @@ namespace {
 
 constexpr const char* CLOSE_BUTTON = "QK_CloseBtn_006";
 
-void takePhoto(LevelFrame& level) {
+// Every photo ends the level, so the button takes no second press, not even while the photo
+// screen shrinks away and shows it again: one tap, one screen, one album save.
+void takeNoMorePresses(rt::InteractiveObject& button) {
+    button.setMouseEnabled(false);
+    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&button)) container->setMouseChildren(false);
+}
+
+void takePhoto(LevelFrame& level, rt::InteractiveObject& button) {
     if (level.ended()) return;
+    takeNoMorePresses(button);
     // Made before it is added: the picture shows the level without it.
     auto screen = kit::CameraScreen::create();
     level.addChild(screen);
@@ -38,7 +47,10 @@ void setUpPhotoButton(LevelFrame& level, const std::shared_ptr<rt::DisplayObject
     kit::PropertyManager::addProperty(photo, std::make_shared<kit::ButtonProperty>(kit::SoundAssets::snapshotSound()));
     kit::PropertyManager::addProperty(photo, std::make_shared<kit::ExcludeSnapshotProperty>());
     kit::LayoutUtils::adjustSize(*photo);
-    photo->addEventListener(rt::MouseEvent::CLICK, &level, [&level](rt::Event&) { takePhoto(level); });
+    std::weak_ptr<rt::InteractiveObject> weak = photo;
+    photo->addEventListener(rt::MouseEvent::CLICK, &level, [&level, weak](rt::Event&) {
+        if (auto button = weak.lock()) takePhoto(level, *button);
+    });
 }
 
 }  // namespace lv

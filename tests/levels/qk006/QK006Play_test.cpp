@@ -125,4 +125,8 @@ TEST_F(QK006Play, HomeTappedTwiceQuitsOnce) {
     EXPECT_EQ(reported(), QUIT);
 }
 
+TEST_F(QK006Play, ThePhotoButtonTappedAgainWhileThePhotoScreenClosesTakesNoSecondPhoto) {
+    expectOnePhotoWhenTappedAgainDuringTheClose();
+}
+
 }  // namespace

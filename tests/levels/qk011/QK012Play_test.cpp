@@ -83,4 +83,8 @@ TEST_F(QK012Play, HomeTappedTwiceQuitsOnce) {
     EXPECT_EQ(reported(), QUIT);
 }
 
+TEST_F(QK012Play, ThePhotoButtonTappedAgainWhileThePhotoScreenClosesTakesNoSecondPhoto) {
+    expectOnePhotoWhenTappedAgainDuringTheClose();
+}
+
 }  // namespace

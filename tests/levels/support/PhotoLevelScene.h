@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -31,6 +32,27 @@ protected:
         EXPECT_NE(screen, nullptr) << "the photo button opens the photo screen";
         wait(400);
         return screen;
+    }
+    // How many toasts the level asked the host for.
+    int toasts() const {
+        int n = 0;
+        for (const auto& m : host.received) n += m.name == "LUMIVO_SHOW_INFO";
+        return n;
+    }
+    // While the photo screen shrinks away, the photo button shows again beneath it: a child taps it
+    // again and again. One photo was asked for, so one photo is what the level makes and ends with.
+    void expectOnePhotoWhenTappedAgainDuringTheClose() {
+        auto screen = takePhoto();
+        tap(screen->closeButton());
+        for (int moment = 0; moment < 3; ++moment) {
+            wait(90);
+            tap("SavaBtn");
+        }
+        wait(1000);
+        EXPECT_EQ(plays("SoundAssets_SnapshotSound_C"), 1) << "one shutter";
+        EXPECT_EQ(toasts(), 1) << "one album save told";
+        EXPECT_FALSE(photoScreen()) << "no second photo screen";
+        EXPECT_EQ(reported(), std::vector<std::string>{"ge_levelComplete"});
     }
     // The colour (0xRRGGBB) of the picture at a point of the design stage.
     static std::uint32_t photoColour(const kit::CameraScreen& screen, double x, double y) {
