@@ -252,9 +252,56 @@ def tray_cell(n):
 tray_children = [shape([rect(0, 0, 110, 289, {"linear": ["#d9a066", "#b97a45"], "rotation": 0}, corner=14, width=3)]
                        + [rect(6, 10 + CELL_H * r, 98, CELL_H - 6, "#f6deb4", corner=10, width=2) for r in range(5)]
                        + [rect(4, 4 + CELL_H * (r + 1), 102, 6, "#8f5a2e", corner=3, width=1.5) for r in range(5)])]
+def path_points(d):
+    """Points along a path of M, L, C and Z commands, the curves sampled finely."""
+    tokens = re.findall(r"[A-Za-z]|-?[0-9.]+", d)
+    points, at, i = [], (0.0, 0.0), 0
+    while i < len(tokens):
+        command = tokens[i]
+        values = []
+        i += 1
+        while i < len(tokens) and not tokens[i].isalpha():
+            values.append(float(tokens[i]))
+            i += 1
+        if command in "ML":
+            for k in range(0, len(values), 2):
+                at = (values[k], values[k + 1])
+                points.append(at)
+        elif command == "C":
+            for k in range(0, len(values), 6):
+                (x1, y1, x2, y2, x3, y3), (x0, y0) = values[k:k + 6], at
+                for step in range(1, 21):
+                    t = step / 20
+                    u = 1 - t
+                    points.append((u ** 3 * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t ** 3 * x3,
+                                   u ** 3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t ** 3 * y3))
+                at = (x3, y3)
+    return points
+
+
+def vertical_extent(items):
+    """The top and bottom of what the items fill or stroke, strokes left out."""
+    ys = []
+    for item in items:
+        if "circle" in item:
+            x, y, r = item["circle"]
+            ys += [y - r, y + r]
+        elif "ellipse" in item or "rect" in item:
+            x, y, w, h = item.get("ellipse") or item["rect"]
+            ys += [y, y + h]
+        elif "polygon" in item:
+            ys += item["polygon"][1::2]
+        elif "path" in item:
+            ys += [y for _, y in path_points(item["path"])]
+    return min(ys), max(ys)
+
+
 for n in range(1, FRUITS + 1):
-    # An invisible pad under the fruit, so that a press anywhere in its cell takes it.
-    pad = shape([{"circle": [0, 0, 25], "fill": {"color": "#ffffff", "alpha": 0}}])
+    # An invisible pad under the fruit, as wide as its cell, so that a press beside a slim fruit
+    # still takes it. It is no taller than the fruit: the fruit lent out is sized from the tray
+    # item's height, and a taller pad would blow a flat fruit (banana, watermelon) up.
+    top, bottom = vertical_extent(fruit_items(n))
+    pad = shape([clear(-CELL_W / 2 + 2, round(top, 2), CELL_W - 4, round(bottom - top, 2))])
     clip(f"QK001_trayItem_{n}", [frame([pad, fruit(n)], stop=True)])
     x, y = tray_cell(n)
     tray_children.append(place(f"QK001_trayItem_{n}", f"tool_{n}", x=x, y=y))
@@ -345,7 +392,9 @@ clip("QK001_milkStream", milk_frames)
 
 lid_items = [rect(-54, -14, 108, 18, "#ff6f91", corner=8, width=3), rect(-12, -26, 24, 14, "#ff6f91", corner=6, width=3),
              shine(-30, -8, 24, 5)]
-clip("QK001_cover", [frame([shape(lid_items, "lid", rotation=0.0)], stop=True),
+# At rest (frame 1) the lid stands on its rim against the juicer's left side, so it lies over
+# nothing beside the juicer (the milk); shut (frame 2) it lies flat on the jar.
+clip("QK001_cover", [frame([shape(lid_items, "lid", rotation=-90.0)], stop=True),
                      frame([shape(lid_items, "lid", rotation=0.0)], stop=True)])
 
 switch_frames = [frame([shape([circle(0, 0, 15, "#ff4d4d", width=3), shine(-5, -5, 8, 5)], "knob")], stop=True)]
@@ -355,16 +404,18 @@ for i, s in enumerate([0.85, 0.8, 0.85, 0.95, 1.0]):
                                       scaleX=s, scaleY=s)], stop=(i == 4), duration=3))
 clip("QK001_switch", switch_frames)
 
+# The jar is drawn over the fruit in it, the milk stream and the invisible hit area, so that a
+# press anywhere on the jar takes the jar; the fruit and the milk show through its glass.
 sprite("QK_Juicer_001", [
     shape([rect(-66, -74, 132, 74, {"linear": ["#7ec8ff", "#4a90e2"], "rotation": 90}, corner=18, width=3.5),
            rect(-50, -86, 100, 16, "#cfe9ff", corner=6, width=3), shine(-40, -58, 20, 8),
            rect(-58, -4, 116, 8, "#3a6fb0", corner=4, width=2)], "base"),
-    place("QK001_pot", "pot", y=JAR_CY),
+    shape([clear(-60, -40, 120, 70)], "hite_area", y=JAR_TOP),
     place("QK001_fruitWindow", "fruit", y=JAR_CY + 40),
     place("QK001_milkStream", "milk", y=JAR_CY),
+    place("QK001_pot", "pot", y=JAR_CY),
     place("QK001_switch", "off", y=-38),
-    place("QK001_cover", "cover", x=-104, y=-16),
-    shape([clear(-60, -40, 120, 70)], "hite_area", y=JAR_TOP),
+    place("QK001_cover", "cover", x=-70, y=-54),
 ])
 
 # ---------------------------------------------------------------------------------------------

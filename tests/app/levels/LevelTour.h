@@ -27,6 +27,7 @@ class LevelTour : public gametest::GameRun, public testing::WithParamInterface<s
 protected:
     void SetUp() override {
         GameRun::SetUp();
+        chooseDevice();
         number = levelNumber(file);
         ASSERT_GT(number, 0) << file << " is none of the game's levels (kit::GameConfig::LEVELS)";
         placeContent(file, file);
@@ -34,6 +35,9 @@ protected:
         for (int n = 1; n < number; ++n) kit::IO::writeData("level" + std::to_string(n) + "_completed", true);
         tap("start_mc");
     }
+
+    // A tour on another device changes `settings` here, before the game starts.
+    virtual void chooseDevice() {}
 
     // Taps the level's button on the level select and lets the loading screen and the slide pass.
     void enter() { tap(button(), ENTERING_MS); }
