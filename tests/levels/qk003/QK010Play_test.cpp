@@ -8,6 +8,7 @@
 
 #include "runtime/display/MovieClip.h"
 #include "tests/levels/support/LevelScene.h"
+#include "tests/levels/support/SpotSparkle.h"
 
 namespace {
 
@@ -139,6 +140,15 @@ TEST_F(QK010Play, APickedUpToolPointsAtItsSpotAfterAMoment) {
     frames(1);
     render("levels_qk003_tool_held");
     pointer().release(at.x, at.y);
+}
+
+TEST_F(QK010Play, ACleanedSpotSparklesWhereItsDirtWas) {
+    rt::Rectangle dirt = spot("dirty_1_1$1")->getBounds(nullptr);
+    drag("tool_1", "dirty_1_1$1");
+    for (int i = 0; i < 120 && !clean(*spot("dirty_1_1$1")); ++i) frames(1);
+    leveltest::expectSparkleOver(*stage, dirt);
+    frames(3);
+    render("levels_qk003_sparkle");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "runtime/display/MovieClip.h"
 #include "tests/levels/support/LevelScene.h"
+#include "tests/levels/support/SpotSparkle.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST_F(QK011Play, HomeTappedTwiceQuitsOnceAndCareEndsWithIt) {
     wait(2000);
     EXPECT_EQ(reported(), Events{"ge_levelQuit"});
     EXPECT_EQ(voiceCues(), 0) << "the level no longer hears its care module";
+}
+
+TEST_F(QK011Play, ACleanedSpotSparklesWhereItsDirtWas) {
+    rt::Rectangle dirt = spot("dirty_1_1$1")->getBounds(nullptr);
+    cleanWith("tools1", "tool_1", "dirty_1_1$1");
+    leveltest::expectSparkleOver(*stage, dirt);
+    frames(3);
+    render("levels_qk010_sparkle");
+}
+
+// Looked at in the picture: the finished sponge rests faded like the tools still to come, the
+// comb is bright, and no tool carries a padlock.
+TEST_F(QK011Play, AFinishedToolRestsLikeAToolStillToCome) {
+    play("tools1", {BATH.begin(), BATH.begin() + 2});
+    EXPECT_EQ(tool("tools1", "tool_1")->currentFrame(), 2);
+    EXPECT_EQ(tool("tools1", "tool_2")->currentFrame(), 1);
+    render("levels_qk010_first_tool_done");
 }
 
 }  // namespace
