@@ -224,4 +224,19 @@ TEST_F(QK005Play, HomeTakesATapWhileACardIsOnTheFinger) {
     EXPECT_EQ(reported(), Events{"ge_levelQuit"});
 }
 
+// The baby brought to the height chart stands back on its mat, and the chart stands there behind
+// it: the hand measures the baby, not an empty chart.
+TEST_F(QK005Play, TheHeightChartMeasuresTheBabyStandingAtIt) {
+    toStationOne();
+    deliver("Btn_0");
+    toStationTwo();
+    toolToStationTwo();
+    tap("Pointer_0");
+    frames(22);
+    auto baby = find("ChildMc");
+    EXPECT_TRUE(baby->hitTestObject(*find("Pz_1Point"))) << "the baby stands at the chart";
+    EXPECT_TRUE(baby->hitTestObject(*find("handyMc_0"))) << "the hand measures the baby";
+    render("levels_qk005_height_measured");
+}
+
 }  // namespace
