@@ -23,6 +23,7 @@ std::string base64(const Bytes& bytes) {
 }
 
 Bytes unbase64(const std::string& text) {
+    if (text.empty()) return {};  // libsodium needs somewhere to write, even for nothing
     Bytes out(text.size());
     std::size_t length = 0;
     if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &length, nullptr,
@@ -94,11 +95,25 @@ Value decode(const Json& json) {
 }
 }  // namespace
 
-std::string toJson(const Value& value, const FunctionToId& functionId) { return encode(value, functionId).dump(); }
+std::string toJson(const Value& value, const FunctionToId& functionId) {
+    // A text of the game that is no UTF-8 (a stored or decoded one) crosses with U+FFFD in place
+    // of its bad bytes rather than failing the call.
+    return encode(value, functionId).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Value fromJson(const std::string& text) {
+    if (text.size() > MAX_JSON_BYTES)
+        throw std::invalid_argument("JSON of " + std::to_string(text.size()) + " bytes, more than the " +
+                                    std::to_string(MAX_JSON_BYTES) + " allowed");
+    // Called as each value starts, with the depth of its container, before it is built.
+    auto bounded = [](int depth, Json::parse_event_t event, Json&) {
+        if (depth >= MAX_JSON_DEPTH &&
+            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+            throw std::invalid_argument("JSON nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+        return true;
+    };
     try {
-        return decode(Json::parse(text));
+        return decode(Json::parse(text, bounded));
     } catch (const Json::exception& e) {
         throw std::invalid_argument(std::string("not JSON: ") + e.what());
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "runtime/system/HostSlot.h"
 #include "runtime/system/HostSlotC.h"
@@ -12,6 +13,8 @@ namespace {
 
 using rt::HostSlot;
 using rt::Value;
+
+std::string nestedLists(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 // The library's start-up code runs once per process, at its first load.
 class HostLibraryTest : public ::testing::Test {
@@ -52,20 +55,29 @@ TEST_F(HostLibraryTest, BadHandlerCallsAreRefused) {
     long long id = echoed["handler"]["$handler"].asInt();
     EXPECT_EQ(hx_kit_call_handler(id, "not json"), -2);
     EXPECT_EQ(hx_kit_call_handler(id, "{}"), -2);
+    EXPECT_EQ(hx_kit_call_handler(id, nestedLists(50000).c_str()), -2);
     EXPECT_EQ(hx_kit_call_handler(id, "[]"), -3);
     hx_kit_release_handler(id);
     EXPECT_EQ(hx_kit_call_handler(id, "[]"), -1);
 }
 
-const char* answersNoJson(const char*, const char*, void*) { return "{broken"; }
+// What the hostile host below answers: text that is no JSON, or JSON too deep to be read.
+std::string hostileAnswer;
+const char* answersHostileText(const char*, const char*, void*) { return hostileAnswer.c_str(); }
 
-TEST(CHostAnswerTest, AnswerThatIsNoJsonIsAClearError) {
-    hx_kit_install_api(answersNoJson, nullptr);
-    try {
-        HostSlot::read(HostSlot::BRIDGE_NAME).call({Value("LUMIVO_PLATFORM_ID"), Value()});
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("LUMIVO_PLATFORM_ID"), std::string::npos) << e.what();
+TEST(CHostAnswerTest, AnswerThatCannotBeReadIsAClearError) {
+    hx_kit_install_api(answersHostileText, nullptr);
+    for (const auto& [answer, reason] : {std::pair<std::string, const char*>{"{broken", "not JSON"},
+                                         {nestedLists(50000), "nested deeper than 128 levels"},
+                                         {std::string(50000, '{'), "not JSON"}}) {
+        hostileAnswer = answer;
+        try {
+            HostSlot::read(HostSlot::BRIDGE_NAME).call({Value("LUMIVO_PLATFORM_ID"), Value()});
+            ADD_FAILURE() << "no error for " << reason;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("LUMIVO_PLATFORM_ID"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
     }
     hx_kit_install_api(nullptr, nullptr);
     EXPECT_TRUE(HostSlot::read(HostSlot::BRIDGE_NAME).isNone());
