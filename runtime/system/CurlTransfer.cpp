@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +21,7 @@ public:
     }
 
     void add(CurlTransfer* t) {
-        if (curl_multi_add_handle(multi_, t->easy_) != CURLM_OK)
+        if (t->easy_ && curl_multi_add_handle(multi_, t->easy_) != CURLM_OK)
             throw std::runtime_error("libcurl cannot start a transfer");
         transfers_[t->id_] = t;
         if (!hook_) hook_ = Scheduler::instance().addFrameHook(POLL_PHASE, [this] { poll(); });
@@ -57,9 +59,12 @@ private:
             done.emplace_back(t->id_, t->describe(m->data.result));
         }
         double now = Scheduler::instance().now();
-        for (auto& [id, t] : transfers_)
-            if (now >= t->deadline_)
+        for (auto& [id, t] : transfers_) {
+            if (!t->refusal_.empty())
+                done.emplace_back(id, t->refusal_);
+            else if (now >= t->deadline_)
                 done.emplace_back(id, "timed out after " + std::to_string(int(t->limits_.timeoutMs)) + " ms");
+        }
         // A completion handler may end other transfers, so each is looked up again.
         for (auto& [id, error] : done)
             if (auto it = transfers_.find(id); it != transfers_.end()) it->second->finish(std::move(error));
@@ -79,8 +84,19 @@ CurlTransfer::CurlTransfer(const std::string& address, const Limits& limits, Don
       id_(nextTransferId++),
       limits_(limits),
       deadline_(Scheduler::instance().now() + limits.timeoutMs),
-      done_(std::move(done)) {
+      done_(std::move(done)),
+      refusal_(refusalOf(address)) {
     CurlMulti& multi = CurlMulti::instance();  // initialises libcurl first
+    if (refusal_.empty()) configure(address);
+    try {
+        multi.add(this);
+    } catch (...) {
+        curl_easy_cleanup(easy_);
+        throw;
+    }
+}
+
+void CurlTransfer::configure(const std::string& address) {
     easy_ = curl_easy_init();
     if (!easy_) throw std::runtime_error("libcurl cannot make a transfer");
     curl_easy_setopt(easy_, CURLOPT_URL, address.c_str());
@@ -88,19 +104,27 @@ CurlTransfer::CurlTransfer(const std::string& address, const Limits& limits, Don
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, curlError_);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, limits_.protocols.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy_, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeoutMs));
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
-    try {
-        multi.add(this);
-    } catch (...) {
-        curl_easy_cleanup(easy_);
-        throw;
-    }
+}
+
+std::string CurlTransfer::refusalOf(const std::string& address) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    char* host = nullptr;
+    bool web = url && curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+               curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+               curl_url_get(url.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+               (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0) && *host;
+    curl_free(scheme);
+    curl_free(host);
+    return web ? std::string() : "only http and https addresses with a host are loaded";
 }
 
 CurlTransfer::~CurlTransfer() {

@@ -1,7 +1,9 @@
 #pragma once
-// One download through libcurl's multi interface, advanced by a frame hook of the Scheduler, so
-// no frame ever waits for the network. The transfer ends by itself when done, when its body grows
-// past the byte limit or when its time (on the program clock) is up; destroying it ends it early.
+// One download of an http(s) address through libcurl's multi interface, advanced by a frame hook
+// of the Scheduler, so no frame ever waits for the network. The transfer ends by itself when done,
+// when its body grows past the byte limit or when its time is up (on the program clock, and on
+// the wall clock for a program clock that stands still); destroying it ends it early. Any other
+// address (a local file, a pipe, another scheme) is refused unopened, reported like a failure.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,8 +18,6 @@ public:
     struct Limits {
         std::size_t maxBytes;
         double timeoutMs;
-        // A comma list of the schemes it may fetch; redirects may only lead to http(s).
-        std::string protocols = "http,https";
     };
     // Called once from the frame hook. It may destroy the transfer.
     using Done = std::function<void(CurlTransfer&)>;
@@ -41,6 +41,8 @@ private:
     static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self);
     void finish(std::string error);
     std::string describe(int code) const;
+    void configure(const std::string& address);
+    static std::string refusalOf(const std::string& address);
 
     void* easy_;
     std::uint64_t id_;
@@ -50,6 +52,8 @@ private:
     Bytes body_;
     bool tooLarge_ = false;
     bool finished_ = false;
+    // Why the address is not fetched at all; reported by the first poll.
+    std::string refusal_;
     std::string error_;
     char curlError_[256] = {};
 };

@@ -12,7 +12,7 @@ PictureLoader::PictureLoader()
                     SystemServices::instance().settings().pictureTimeoutMs) {}
 
 PictureLoader::PictureLoader(std::size_t maxBytes, double timeoutMs)
-    : limits_{maxBytes, timeoutMs, "http,https,file"} {}
+    : limits_{maxBytes, timeoutMs} {}
 
 void PictureLoader::load(const std::string& address) {
     close();

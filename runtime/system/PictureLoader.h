@@ -1,6 +1,6 @@
 #pragma once
-// Loads one picture (PNG or JPEG) from an http(s) or file address without blocking a frame and
-// reports "complete" or "ioError" on itself. What arrives is only ever decoded as a picture.
+// Loads one picture (PNG or JPEG) from an http(s) address without blocking a frame and reports
+// "complete" or "ioError" on itself; the addresses come from the host, so no local file is read. What arrives is only ever decoded as a picture.
 // Dropping the loader ends its download; nothing is reported then.
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // A loopback TCP server for download tests: it answers the next connection with a fixed
-// response, or keeps it waiting forever.
+// response, sends it slowly by parts, or keeps it waiting forever.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -34,14 +34,24 @@ public:
     // Takes the pending connection (the kernel has accepted it already) and sends the response
     // without waiting for the request; the socket stays open so nothing is reset.
     void answer(const std::string& status, const std::string& body) {
+        int fd = begin(status, body.size());
+        send(fd, body);
+        end(fd);
+    }
+
+    // A slow answer: the head now, the body by parts with send(), then end(); returns the connection.
+    int begin(const std::string& status, std::size_t contentLength) {
         int fd = ::accept(listener_, nullptr, nullptr);
         clients_.push_back(fd);
-        std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                               "\r\nConnection: close\r\n\r\n" + body;
-        ssize_t sent = ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
-        (void)sent;
-        ::shutdown(fd, SHUT_WR);
+        send(fd, "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(contentLength) +
+                     "\r\nConnection: close\r\n\r\n");
+        return fd;
     }
+    static void send(int fd, const std::string& part) {
+        ssize_t sent = ::send(fd, part.data(), part.size(), MSG_NOSIGNAL);
+        (void)sent;
+    }
+    static void end(int fd) { ::shutdown(fd, SHUT_WR); }
 
 private:
     int listener_;

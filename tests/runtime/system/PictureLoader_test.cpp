@@ -1,7 +1,10 @@
 #include "runtime/system/PictureLoader.h"
 
+#include <sys/stat.h>
+
 #include "LocalServer.h"
 #include "TempFolder.h"
+#include "support/FolderServer.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/ImageCodec.h"
 
@@ -19,6 +22,7 @@ protected:
         png = rt::ImageCodec::encodePng(*bitmap);
         rt::AtomicFile::write(dir / "icon.png", png);
         rt::AtomicFile::write(dir / "page.html", bytesOf("<html></html>"));
+        served = std::make_unique<FolderServer>(dir);
     }
 
     void listen(PictureLoader& loader) {
@@ -26,21 +30,23 @@ protected:
         loader.addEventListener(Event::IO_ERROR, [this](Event&) { events.push_back("ioError"); });
     }
 
-    // Frames until the loader has finished; loopback and file transfers need only a few.
+    // Frames until the loader has finished; loopback transfers need only a few.
     static void settle(PictureLoader& loader) {
         for (int i = 0; i < 20000 && loader.loading(); ++i) Scheduler::instance().advanceFrames(1);
     }
 
     std::string fileAddress(const char* name) const { return "file://" + (dir / name).string(); }
+    std::string servedAddress(const char* name) const { return served->address(name); }
 
     rt::Bytes png;
+    std::unique_ptr<FolderServer> served;
     std::vector<std::string> events;
 };
 
-TEST_F(PictureLoaderTest, APictureFromAFileAddressArrivesOnALaterFrame) {
+TEST_F(PictureLoaderTest, APictureFromAnHttpAddressArrivesOnALaterFrame) {
     PictureLoader loader(1 << 20, 5000);
     listen(loader);
-    loader.load(fileAddress("icon.png"));
+    loader.load(servedAddress("icon.png"));
     EXPECT_TRUE(events.empty());  // never inside load()
     settle(loader);
     ASSERT_EQ(events, std::vector<std::string>{"complete"});
@@ -49,21 +55,52 @@ TEST_F(PictureLoaderTest, APictureFromAFileAddressArrivesOnALaterFrame) {
     EXPECT_EQ(rt::CurlTransfer::running(), 0u);
 }
 
-TEST_F(PictureLoaderTest, APictureFromAnHttpAddressArrives) {
+// The server sends its answer a part at a time, only between frames: a frame that waited for
+// the network would never return here.
+TEST_F(PictureLoaderTest, FramesGoOnWhileASlowServerSendsThePicture) {
     LocalServer server;
     PictureLoader loader(1 << 20, 5000);
     listen(loader);
     loader.load(server.address("/icon.png"));
     Scheduler::instance().advanceFrames(1);
-    server.answer("200 OK", std::string(png.begin(), png.end()));
+    int connection = server.begin("200 OK", png.size());
+    std::string body(png.begin(), png.end());
+    std::uint64_t framesBefore = Scheduler::instance().frameCount();
+    for (std::size_t sent = 0; sent < body.size(); sent += 8) {
+        LocalServer::send(connection, body.substr(sent, 8));
+        Scheduler::instance().advanceFrames(3);
+        if (sent + 8 < body.size()) {
+            EXPECT_TRUE(loader.loading()) << sent;
+        }
+    }
+    LocalServer::end(connection);
     settle(loader);
-    ASSERT_EQ(events, std::vector<std::string>{"complete"});
-    EXPECT_EQ(loader.bitmapData()->height(), 4);
+    EXPECT_GE(Scheduler::instance().frameCount() - framesBefore, 3 * (body.size() / 8));
+    ASSERT_EQ(events, std::vector<std::string>{"complete"}) << loader.errorText();
+    EXPECT_EQ(loader.bitmapData()->width(), 5);
+}
+
+// Addresses come from the host: a local file is never read, even one that would block its reader.
+TEST_F(PictureLoaderTest, LocalFilesAreRefusedWithoutBeingOpened) {
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    for (const std::string& address : {fileAddress("pipe.png"), fileAddress("icon.png"), std::string("file:///dev/stdin"),
+                                       std::string("FILE:///dev/stdin"), std::string("/dev/stdin"),
+                                       (dir / "icon.png").string()}) {
+        SCOPED_TRACE(address);
+        events.clear();
+        PictureLoader loader(1 << 20, 5000);
+        listen(loader);
+        loader.load(address);
+        settle(loader);
+        EXPECT_EQ(events, std::vector<std::string>{"ioError"});
+        EXPECT_EQ(loader.bitmapData(), nullptr);
+        EXPECT_NE(loader.errorText().find("only http and https addresses"), std::string::npos) << loader.errorText();
+    }
 }
 
 struct Failure {
     const char* name;
-    std::string address;  // relative names are files of the test folder
+    std::string address;  // relative names are files the test serves
     std::size_t maxBytes;
     const char* reason;
 };
@@ -74,7 +111,7 @@ TEST_P(PictureLoaderFailureTest, IsReportedAsAnIoError) {
     const Failure& f = GetParam();
     PictureLoader loader(f.maxBytes, 5000);
     listen(loader);
-    loader.load(f.address.find(':') == std::string::npos ? fileAddress(f.address.c_str()) : f.address);
+    loader.load(f.address.find(':') == std::string::npos ? servedAddress(f.address.c_str()) : f.address);
     settle(loader);
     ASSERT_EQ(events, std::vector<std::string>{"ioError"});
     EXPECT_EQ(loader.bitmapData(), nullptr);
@@ -83,11 +120,12 @@ TEST_P(PictureLoaderFailureTest, IsReportedAsAnIoError) {
 
 INSTANTIATE_TEST_SUITE_P(
     PictureLoader, PictureLoaderFailureTest,
-    testing::Values(Failure{"missingFile", "missing.png", 1 << 20, "missing.png"},
+    testing::Values(Failure{"missingFile", "missing.png", 1 << 20, "404"},
                     Failure{"notAPicture", "page.html", 1 << 20, "not a PNG or JPEG"},
                     Failure{"tooLarge", "icon.png", 16, "larger than 16 bytes"},
                     Failure{"otherScheme", "ftp://127.0.0.1/icon.png", 1 << 20, "ftp"},
-                    Failure{"scriptAddress", "javascript:alert(1)", 1 << 20, "javascript"}),
+                    Failure{"scriptAddress", "javascript:alert(1)", 1 << 20, "javascript"},
+                    Failure{"noHost", "http:///icon.png", 1 << 20, "http:///icon.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PictureLoaderTest, AnHttpErrorIsAnIoError) {
@@ -137,11 +175,11 @@ TEST_F(PictureLoaderTest, AListenerMayDropTheLoaderOrLoadAgain) {
     first->addEventListener(Event::COMPLETE, [&](Event&) { first.reset(); });
     bool reloaded = false;
     second.addEventListener(Event::COMPLETE, [&](Event&) {
-        if (!reloaded) second.load(fileAddress("icon.png"));
+        if (!reloaded) second.load(servedAddress("icon.png"));
         reloaded = true;
     });
-    first->load(fileAddress("icon.png"));
-    second.load(fileAddress("icon.png"));
+    first->load(servedAddress("icon.png"));
+    second.load(servedAddress("icon.png"));
     settle(second);
     for (int i = 0; i < 100 && first; ++i) Scheduler::instance().advanceFrames(1);
     EXPECT_EQ(first, nullptr);

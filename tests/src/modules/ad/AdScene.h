@@ -1,8 +1,9 @@
 #pragma once
-// The shell's test device with a test host and pictures served from files: icon k is a PNG of
-// k + 1 pixels across, so a loaded icon shows which address it came from.
+// The shell's test device with a test host and pictures served over loopback from files: icon k
+// is a PNG of k + 1 pixels across, so a loaded icon shows which address it came from.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "runtime/display/ImageCodec.h"
 #include "runtime/system/AtomicFile.h"
 #include "runtime/system/CurlTransfer.h"
+#include "support/FolderServer.h"
 #include "tests/src/api/RecordingHost.h"
 #include "tests/src/game/t/ShellScene.h"
 
@@ -30,14 +32,16 @@ protected:
             auto picture = rt::BitmapData::create(k + 1, 3, true, 0xFF2288EE);
             rt::AtomicFile::write(dir / iconFile(k), rt::ImageCodec::encodePng(*picture));
         }
+        server = std::make_unique<FolderServer>(dir);
     }
     void TearDown() override {
+        server.reset();
         testing_host::freshRun();
         ShellScene::TearDown();
     }
 
     static std::string iconFile(int k) { return "icon" + std::to_string(k) + ".png"; }
-    std::string iconAddress(int k) const { return "file://" + (dir / iconFile(k)).string(); }
+    std::string iconAddress(int k) const { return server->address(iconFile(k)); }
     // An app-wall list of `count` apps with icons 0, 1, ...
     rt::Value appList(int count) const {
         rt::ValueList apps;
@@ -66,6 +70,7 @@ protected:
     }
 
     testing_host::RecordingHost host;
+    std::unique_ptr<FolderServer> server;
 };
 
 }  // namespace adtest

@@ -97,14 +97,19 @@ TEST_F(MiniGameButton, TheLogoReplacesTheDefaultPictureAndATapOpensTheLinkOfThat
     EXPECT_TRUE(tracked().empty());
 }
 
-TEST_F(MiniGameButton, ALogoThatIsNoPictureKeepsTheDefaultOne) {
+// A served file that is no picture, and a real picture at a local address, which is never read.
+TEST_F(MiniGameButton, ALogoThatIsNoPictureOrIsNotOnTheWebKeepsTheDefaultOne) {
     rt::AtomicFile::write(dir / "logo.so", rt::Bytes{0x7f, 'E', 'L', 'F', 2, 1, 1});
-    deliver("https://mini.example/game", "file://" + (dir / "logo.so").string());
-    auto button = place();
-    clock.advanceFrames(1);
-    auto before = button->content();
-    settleLoads();
-    EXPECT_EQ(button->content(), before);
+    for (const std::string& logo : {server->address("logo.so"), "file://" + (dir / iconFile(3)).string()}) {
+        SCOPED_TRACE(logo);
+        deliver("https://mini.example/game", logo);
+        auto button = place();
+        clock.advanceFrames(1);
+        auto before = button->content();
+        settleLoads();
+        EXPECT_EQ(button->content(), before);
+        stage->removeChild(button);
+    }
 }
 
 TEST_F(MiniGameButton, InDebugRunsItIsAGreySquareThatSendsNothing) {
