@@ -9,7 +9,7 @@ namespace rt {
 
 std::string AppDescriptor::read(const std::filesystem::path& file) {
     try {
-        auto bytes = AtomicFile::readIfPresent(file);
+        auto bytes = AtomicFile::readIfPresent(file, MAX_BYTES);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     } catch (const StorageError&) {
         return {};

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "runtime/core/Amf3.h"
-#include "runtime/system/AtomicFile.h"
 #include "runtime/system/StorageError.h"
 
 namespace rt {
@@ -58,14 +57,16 @@ void EncryptedLocalStore::reset() {
 const EncryptedLocalStore::Entries& EncryptedLocalStore::entries() {
     if (entries_) return *entries_;
     startSodium();
-    auto file = AtomicFile::readIfPresent(folder_.storeFile(DATA_FILE));
+    folder_.removeStoreLeftovers(DATA_FILE);
+    folder_.removeStoreLeftovers(KEY_FILE);
+    auto file = folder_.readStore(DATA_FILE);
     hasDataFile_ = file.has_value();
     entries_ = file ? open(*file) : Entries{};
     return *entries_;
 }
 
 void EncryptedLocalStore::save(Entries next) {
-    AtomicFile::write(folder_.storeFile(DATA_FILE), seal(next));
+    folder_.writeStore(DATA_FILE, seal(next));
     hasDataFile_ = true;
     entries_ = std::move(next);
 }
@@ -74,7 +75,7 @@ void EncryptedLocalStore::save(Entries next) {
 const EncryptedLocalStore::Key& EncryptedLocalStore::key() {
     if (key_) return *key_;
     std::filesystem::path file = folder_.storeFile(KEY_FILE);
-    auto bytes = AtomicFile::readIfPresent(file);
+    auto bytes = folder_.readStore(KEY_FILE);
     Key k;
     if (bytes && bytes->size() == k.size()) {
         std::memcpy(k.data(), bytes->data(), k.size());
@@ -86,7 +87,7 @@ const EncryptedLocalStore::Key& EncryptedLocalStore::key() {
                            (bytes ? " is damaged" : " is missing"));
     randombytes_buf(k.data(), k.size());
     Bytes fresh(k.begin(), k.end());
-    AtomicFile::write(file, fresh, 0600);
+    folder_.writeStore(KEY_FILE, fresh, 0600);
     sodium_memzero(fresh.data(), fresh.size());
     return key_.emplace(k);
 }

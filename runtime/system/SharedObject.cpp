@@ -1,7 +1,6 @@
 #include "runtime/system/SharedObject.h"
 
 #include "runtime/core/Amf3.h"
-#include "runtime/system/AtomicFile.h"
 #include "runtime/system/StorageError.h"
 
 namespace rt {
@@ -10,7 +9,8 @@ SharedObject::SharedObject(StorageFolder folder, std::string name)
     : folder_(std::move(folder)), name_(std::move(name)), fileName_(name_ + ".sol") {
     StorageFolder::checkName(name_);
     std::filesystem::path file = folder_.storeFile(fileName_);
-    auto bytes = AtomicFile::readIfPresent(file);
+    folder_.removeStoreLeftovers(fileName_);
+    auto bytes = folder_.readStore(fileName_);
     if (!bytes) return;
     Value stored;
     try {
@@ -50,7 +50,7 @@ void SharedObject::commit(Record next) {
     } catch (const Amf3Error& e) {
         throw StorageError("the shared object '" + name_ + "' cannot store this value: " + e.what());
     }
-    AtomicFile::write(folder_.storeFile(fileName_), bytes);
+    folder_.writeStore(fileName_, bytes);
     data_ = std::move(v.asRecord());
 }
 

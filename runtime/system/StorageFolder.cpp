@@ -13,8 +13,17 @@
 namespace rt {
 
 namespace {
+
 constexpr const char* STORES_FOLDER = ".stores";
+
+// A file larger than its reads allow would be written and then never read again.
+void refuseLarger(const Bytes& data, std::size_t maxBytes, const std::filesystem::path& file) {
+    if (data.size() > maxBytes)
+        throw StorageError("cannot write " + file.string() + ": " + std::to_string(data.size()) +
+                           " bytes, more than the " + std::to_string(maxBytes) + " allowed");
 }
+
+}  // namespace
 
 std::filesystem::path StorageFolder::defaultRoot(const std::string& appId) {
     if (appId.empty()) throw StorageError("no app id to name the storage folder (set it, or a data folder)");
@@ -44,6 +53,7 @@ void StorageFolder::makePrivateFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path StorageFolder::plainFile(const std::string& name) const {
     checkName(name);
+    if (name == STORES_FOLDER) throw StorageError("file name '" + name + "' is reserved for the stores");
     makePrivateFolder(root_);
     return root_ / name;
 }
@@ -55,11 +65,25 @@ std::filesystem::path StorageFolder::storeFile(const std::string& name) const {
     return root_ / STORES_FOLDER / name;
 }
 
-void StorageFolder::writeFile(const std::string& name, const Bytes& data) const {
-    AtomicFile::write(plainFile(name), data);
+std::optional<Bytes> StorageFolder::readStore(const std::string& name) const {
+    return AtomicFile::readIfPresent(storeFile(name), MAX_STORE_BYTES);
 }
 
-Bytes StorageFolder::readFile(const std::string& name) const { return AtomicFile::read(plainFile(name)); }
+void StorageFolder::writeStore(const std::string& name, const Bytes& data, mode_t mode) const {
+    std::filesystem::path file = storeFile(name);
+    refuseLarger(data, MAX_STORE_BYTES, file);
+    AtomicFile::write(file, data, mode);
+}
+
+void StorageFolder::removeStoreLeftovers(const std::string& name) const { AtomicFile::removeLeftovers(storeFile(name)); }
+
+void StorageFolder::writeFile(const std::string& name, const Bytes& data) const {
+    std::filesystem::path file = plainFile(name);
+    refuseLarger(data, MAX_FILE_BYTES, file);
+    AtomicFile::write(file, data);
+}
+
+Bytes StorageFolder::readFile(const std::string& name) const { return AtomicFile::read(plainFile(name), MAX_FILE_BYTES); }
 
 void StorageFolder::deleteFile(const std::string& name) const {
     std::filesystem::path file = plainFile(name);

@@ -47,7 +47,7 @@ TEST_F(EncryptedLocalStoreTest, KeyIsPrivateAndTheFileHoldsNoPlainText) {
     ASSERT_EQ(::stat(keyFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
-    Bytes file = AtomicFile::read(dataFile());
+    Bytes file = AtomicFile::read(dataFile(), 1u << 24);
     Bytes words = bytesOf("plain words");
     EXPECT_EQ(std::search(file.begin(), file.end(), words.begin(), words.end()), file.end());
 }
@@ -68,7 +68,7 @@ class EncryptedLocalStoreDamageTest : public EncryptedLocalStoreTest, public tes
 
 TEST_P(EncryptedLocalStoreDamageTest, AFlippedByteIsAFailureAndTheFileIsKept) {
     writeTwo();
-    Bytes file = AtomicFile::read(dataFile());
+    Bytes file = AtomicFile::read(dataFile(), 1u << 24);
     std::size_t at = GetParam() >= 0 ? std::size_t(GetParam()) : file.size() - 1;
     file[at] ^= 0x01;
     AtomicFile::write(dataFile(), file);
@@ -77,20 +77,20 @@ TEST_P(EncryptedLocalStoreDamageTest, AFlippedByteIsAFailureAndTheFileIsKept) {
     EXPECT_THROW(store.getItem("__lumivo__secret"), StorageError);
     EXPECT_THROW(store.setItem("new", Bytes{1}), StorageError);
     EXPECT_THROW(store.removeItem("__lumivo__secret"), StorageError);
-    EXPECT_EQ(AtomicFile::read(dataFile()), file);
+    EXPECT_EQ(AtomicFile::read(dataFile(), 1u << 24), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EncryptedLocalStore, EncryptedLocalStoreDamageTest, testing::Values(0, 5, 30, 40, -1));
 
 TEST_F(EncryptedLocalStoreTest, AStoreWithoutItsKeyIsAFailureNotANewStore) {
     writeTwo();
-    Bytes before = AtomicFile::read(dataFile());
+    Bytes before = AtomicFile::read(dataFile(), 1u << 24);
     std::filesystem::remove(keyFile());
     EncryptedLocalStore store{StorageFolder(dir)};
     EXPECT_THROW(store.getItem("__lumivo__secret"), StorageError);
     EXPECT_THROW(store.setItem("x", Bytes{}), StorageError);
     EXPECT_FALSE(std::filesystem::exists(keyFile()));
-    EXPECT_EQ(AtomicFile::read(dataFile()), before);
+    EXPECT_EQ(AtomicFile::read(dataFile(), 1u << 24), before);
 
     // Only an explicit reset starts afresh.
     store.reset();

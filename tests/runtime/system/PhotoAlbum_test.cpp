@@ -39,7 +39,7 @@ TEST_F(PhotoAlbumTest, SavesCompleteLaterWithThePictureAsItWasHandedOver) {
     ASSERT_EQ(events, std::vector<std::string>{"complete"});
     EXPECT_EQ(album.lastSaved().parent_path(), dir / "Pictures" / "Care Kit");
     EXPECT_EQ(album.lastSaved().extension(), ".png");
-    auto saved = rt::ImageCodec::decode(rt::AtomicFile::read(album.lastSaved()));
+    auto saved = rt::ImageCodec::decode(rt::AtomicFile::read(album.lastSaved(), 1u << 24));
     EXPECT_EQ(saved->getPixel32(3, 2), 0xFFFF8800u);
 }
 

@@ -63,7 +63,7 @@ TEST_F(SharedObjectTest, ADamagedFileIsReportedAndLeftAlone) {
     rt::Bytes damaged = {0x0A, 0x0B};
     rt::AtomicFile::write(file(), damaged);
     EXPECT_THROW(SharedObject(StorageFolder(dir), "__lumivo__"), StorageError);
-    EXPECT_EQ(rt::AtomicFile::read(file()), damaged);
+    EXPECT_EQ(rt::AtomicFile::read(file(), 1u << 24), damaged);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <utility>
 
+#include "runtime/system/EncryptedLocalStore.h"
+#include "runtime/system/SharedObject.h"
 #include "runtime/system/StorageError.h"
 #include "TempFolder.h"
 
@@ -40,6 +43,44 @@ TEST_F(StorageFolderTest, StoreFilesAreOutOfReachOfPlainNames) {
     auto store = folder.storeFile("els.data");
     EXPECT_NE(store.parent_path(), dir);
     EXPECT_THROW(folder.writeFile(store.parent_path().filename().string(), bytesOf("x")), StorageError);
+}
+
+// Taken as a plain file before the stores made their place, the name would stop both stores.
+TEST_F(StorageFolderTest, TheStoresPlaceIsNoPlainFileName) {
+    StorageFolder folder(dir / "app");
+    try {
+        folder.writeFile(".stores", bytesOf("x"));
+        FAIL() << "no error";
+    } catch (const StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find("reserved"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(folder.readFile(".stores"), StorageError);
+    EXPECT_THROW(folder.deleteFile(".stores"), StorageError);
+    rt::SharedObject(folder, "__lumivo__").setData("kept", true);
+    rt::EncryptedLocalStore(folder).setItem("kept", bytesOf("x"));
+    EXPECT_THROW(folder.deleteFile(".stores"), StorageError);
+    EXPECT_EQ(rt::SharedObject(folder, "__lumivo__").getData("kept"), rt::Value(true));
+    EXPECT_EQ(rt::EncryptedLocalStore(folder).getItem("kept"), bytesOf("x"));
+}
+
+// Reads end at once, whatever stands under the name.
+TEST_F(StorageFolderTest, OnlyRegularFilesOfAllowedSizeAreRead) {
+    StorageFolder folder(dir);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    folder.writeFile("big", {});
+    std::filesystem::resize_file(dir / "big", StorageFolder::MAX_FILE_BYTES + 1);
+    for (auto [name, reason] : {std::pair{"zero", "not a regular file"}, {"pipe", "not a regular file"},
+                                {"big", "more than the 67108864 allowed"}}) {
+        try {
+            folder.readFile(name);
+            ADD_FAILURE() << "no error for " << name;
+        } catch (const StorageError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(folder.writeFile("big", rt::Bytes(StorageFolder::MAX_FILE_BYTES + 1)), StorageError);
+    EXPECT_EQ(std::filesystem::file_size(dir / "big"), StorageFolder::MAX_FILE_BYTES + 1);
 }
 
 class StorageFolderNameTest : public StorageFolderTest, public testing::WithParamInterface<const char*> {};
