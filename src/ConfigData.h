@@ -12,9 +12,9 @@ namespace kit {
 
 class ConfigData : public rt::EventDispatcher {
 public:
-    // The more-games portal page that `shortcutLink` starts with; set by the app before the first
-    // use of `instance`.
-    inline static std::optional<std::string> moreGamesPortalLink;
+    // The more-games portal page that `shortcutLink` starts with: a setting, which an app may
+    // replace before the first use of `instance`.
+    inline static std::string moreGamesPortalLink = "https://www.lumivo.com/more-games/";
 
     static ConfigData& instance();
 

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <sys/utsname.h>
 #if defined(__ANDROID__)
 #include <sys/system_properties.h>
+#elif defined(__APPLE__)
+#include <sys/sysctl.h>
 #endif
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 namespace rt {
@@ -34,20 +38,29 @@ std::string preferredLanguage() {
     return code;
 }
 
-// The Android release ("13"), where the system tells it.
-std::string androidRelease() {
+// The system's own release ("13", "17.2"), where it tells it.
+std::string systemRelease() {
 #if defined(__ANDROID__)
     char release[PROP_VALUE_MAX] = {};
     if (__system_property_get("ro.build.version.release", release) > 0) return release;
+#elif defined(__APPLE__)
+    char release[32] = {};
+    std::size_t size = sizeof release;
+    if (sysctlbyname("kern.osproductversion", release, &size, nullptr, 0) == 0) return release;
 #endif
     return {};
 }
 
-std::string osOf(const std::string& platform) {
-    if (platform != "Android") return platform;
-    std::string release = androidRelease();
-    return release.empty() ? "Linux Android" : "Linux Android " + release;
+// A simulator runs on the desktop's processor and names the device it stands for apart.
+std::string machine() {
+#if defined(__APPLE__)
+    if (const char* simulated = std::getenv("SIMULATOR_MODEL_IDENTIFIER")) return simulated;
+#endif
+    utsname names{};
+    return ::uname(&names) == 0 ? names.machine : "";
 }
+
+std::string joined(std::string text, const std::string& part) { return part.empty() ? text : text + " " + part; }
 
 // A device's own screen; SDL knows it once its video is up.
 void measureDevice(Capabilities& c) {
@@ -62,15 +75,23 @@ void measureDevice(Capabilities& c) {
 
 }  // namespace
 
-Capabilities Capabilities::detect(const DeviceSettings& settings) { return detect(settings, SDL_GetPlatform()); }
+Capabilities::Platform Capabilities::thisPlatform() { return {SDL_GetPlatform(), systemRelease(), machine()}; }
 
-Capabilities Capabilities::detect(const DeviceSettings& settings, const std::string& platform) {
+std::string Capabilities::osString(const Platform& platform) {
+    if (platform.name == "iOS") return joined(joined("iPhone OS", platform.release), platform.machine);
+    if (platform.name == "Android") return joined("Linux Android", platform.release);
+    return platform.name;
+}
+
+Capabilities Capabilities::detect(const DeviceSettings& settings) { return detect(settings, thisPlatform()); }
+
+Capabilities Capabilities::detect(const DeviceSettings& settings, const Platform& platform) {
     Capabilities c;
-    c.os = osOf(platform);
+    c.os = osString(platform);
     c.screenDPI = DESKTOP_DPI;
     c.screenResolutionX = settings.windowWidth;
     c.screenResolutionY = settings.windowHeight;
-    if (isMobile(platform)) measureDevice(c);
+    if (isMobile(platform.name)) measureDevice(c);
     c.language = preferredLanguage();
 
     if (settings.os) c.os = *settings.os;

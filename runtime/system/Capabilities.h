@@ -18,14 +18,29 @@ struct Capabilities {
 
     static constexpr double DESKTOP_DPI = 96;
 
-    // Desktop defaults: the platform string SDL reports, 96 dpi, the window size, the language of
-    // the user's preferred locale ("zh-CN" style when it names a country, else "en").
+    // What a system tells of itself: the platform SDL names ("iOS", "Android", "Linux"), the
+    // system's release ("9.3", "13") and the machine uname names ("iPad4,1", "x86_64"; on an
+    // iOS simulator, the device it stands for).
+    struct Platform {
+        std::string name;
+        std::string release;
+        std::string machine;
+    };
+    static Platform thisPlatform();
+
+    // The operating-system string the game reads for a platform. The game tells devices apart by
+    // the strings its platform gave before SDL: an iOS device as "iPhone OS <release> <model>"
+    // ("iPhone OS 9.3 iPad4,1", so that its model names an iPhone, iPad or iPod), and an Android
+    // device as the Linux system it is (its native extensions are asked for by "Linux"),
+    // "Linux Android 13". Every other platform keeps its name.
+    static std::string osString(const Platform& platform);
+
+    // Desktop defaults: the operating-system string of this platform, 96 dpi, the window size,
+    // the language of the user's preferred locale ("zh-CN" style when it names a country, else
+    // "en"). A phone or tablet measures its own screen. A stand-in of the settings is taken as
+    // it is given.
     static Capabilities detect(const DeviceSettings& settings);
-    // The same on the platform SDL names `platform`. The game knows an Android device as a Linux
-    // system (its native extensions are asked for by "Linux"), so Android reports itself as
-    // "Linux Android" and its release, "Linux Android 13"; every other platform keeps its name.
-    // A stand-in operating-system string of the settings is taken as it is given.
-    static Capabilities detect(const DeviceSettings& settings, const std::string& platform);
+    static Capabilities detect(const DeviceSettings& settings, const Platform& platform);
 };
 
 }  // namespace rt

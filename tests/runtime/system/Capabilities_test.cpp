@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include <cstdlib>
 #include <string>
@@ -67,26 +68,45 @@ INSTANTIATE_TEST_SUITE_P(
                {SDL_GetPlatform(), 320, 960, 640, "de"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The operating-system string each platform reports; a stand-in of the settings is kept as given.
-TEST(CapabilitiesTest, AndroidReportsItselfAsTheLinuxSystemItIs) {
-    DeviceSettings standIn;
-    standIn.os = "Android 13";
+// The operating-system string of each platform, from what SDL, the system's release and uname
+// give on it.
+TEST(CapabilitiesTest, EachPlatformReportsTheStringTheGameKnowsItBy) {
     struct Case {
-        const char* platform;
-        DeviceSettings settings;
+        Capabilities::Platform platform;
         std::string os;
     };
     const Case cases[] = {
-        // A device adds its release ("Linux Android 13"); here the system tells none.
-        {"Android", {}, "Linux Android"},
-        {"Linux", {}, "Linux"},
-        {"Windows", {}, "Windows"},
-        {"Android", standIn, "Android 13"},
+        {{"iOS", "9.3", "iPad4,1"}, "iPhone OS 9.3 iPad4,1"},
+        {{"iOS", "17.2", "iPhone15,2"}, "iPhone OS 17.2 iPhone15,2"},
+        {{"iOS", "12.5.7", "iPod7,1"}, "iPhone OS 12.5.7 iPod7,1"},
+        {{"iOS", "", "iPad13,4"}, "iPhone OS iPad13,4"},
+        {{"iOS", "16.0", ""}, "iPhone OS 16.0"},
+        {{"Android", "13", "aarch64"}, "Linux Android 13"},
+        {{"Android", "", "armv7l"}, "Linux Android"},
+        {{"Linux", "", "x86_64"}, "Linux"},
+        {{"Windows", "", "x86_64"}, "Windows"},
+        {{"Mac OS X", "14.1", "arm64"}, "Mac OS X"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.platform);
-        EXPECT_EQ(Capabilities::detect(c.settings, c.platform).os, c.os);
+        SCOPED_TRACE(c.platform.name + " " + c.platform.release + " " + c.platform.machine);
+        EXPECT_EQ(Capabilities::osString(c.platform), c.os);
+        EXPECT_EQ(Capabilities::detect({}, c.platform).os, c.os);
     }
+}
+
+TEST(CapabilitiesTest, AStandInStringIsTakenAsGiven) {
+    DeviceSettings standIn;
+    standIn.os = "Android 13";
+    EXPECT_EQ(Capabilities::detect(standIn, {"Android", "14", "aarch64"}).os, "Android 13");
+    EXPECT_EQ(Capabilities::detect(standIn, {"iOS", "17.2", "iPad13,4"}).os, "Android 13");
+}
+
+TEST(CapabilitiesTest, ThisPlatformIsWhatSdlAndUnameTell) {
+    Capabilities::Platform here = Capabilities::thisPlatform();
+    EXPECT_EQ(here.name, SDL_GetPlatform());
+    utsname names{};
+    ASSERT_EQ(::uname(&names), 0);
+    EXPECT_EQ(here.machine, names.machine);
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, SupportTest,
 // An Android device's own operating-system string: the wrappers count it as supported, and the
 // device rules still see a phone that is neither a PC nor iOS, measured by the Android densities.
 TEST(AndroidDeviceTest, IsSupportedAndStillMeasuredAsAnAndroidPhone) {
-    std::string os = rt::Capabilities::detect({}, "Android").os;
+    std::string os = rt::Capabilities::detect({}, {"Android", "13", "aarch64"}).os;
     auto& services = rt::SystemServices::instance();
     rt::SystemSettings previous = services.settings();
     rt::SystemSettings settings = previous;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/core/Domain.h"
+#include "runtime/system/AddressOpener.h"
 #include "tests/src/api/RecordingHost.h"
 
 namespace {
@@ -43,6 +44,8 @@ TEST_F(ConfigDataTest, DefaultsBeforeTheFirstDelivery) {
     if (ConfigData::instance().isRemoteData()) GTEST_SKIP() << "a delivery ran first";
     auto& config = ConfigData::instance();
     EXPECT_EQ(config.miniGameLink, std::nullopt);
+    EXPECT_EQ(config.shortcutLink, ConfigData::moreGamesPortalLink);
+    EXPECT_EQ(rt::AddressOpener("xdg-open", {"http", "https"}).schemeOf(*config.shortcutLink), "https");
     EXPECT_EQ(config.shortcutName, "Free Games");
     EXPECT_EQ(config.shortcutIcon, std::nullopt);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/system/Capabilities.h"
+
 namespace {
 
 using kit::DeviceFacts;
@@ -149,6 +151,33 @@ TEST(DeviceMetrics, PackagePrefixOnlyOutsideIOS) {
     EXPECT_EQ(m.appPackageID, "com.example.care");
     EXPECT_EQ(m.appAspectRatio, "landscape");
     EXPECT_EQ(m.appVersion, "1.2.3");
+}
+
+// What SDL, the system's release and uname give on real devices, through the platform's
+// operating-system string to the device rules.
+TEST(DeviceMetrics, RealDevicesAreMeasuredByTheirOwnRules) {
+    struct Case {
+        rt::Capabilities::Platform platform;
+        double dpi;
+        bool isiOS;
+        double factor;
+    };
+    const Case cases[] = {
+        {{"iOS", "9.3", "iPad4,1"}, 264, true, 2},        // 264 / 132
+        {{"iOS", "17.2", "iPad13,4"}, 264, true, 2},
+        {{"iOS", "17.2", "iPhone15,2"}, 460, true, 3},    // 460 / 163, rounded up
+        {{"iOS", "15.7", "iPod9,1"}, 326, true, 2},
+        {{"iOS", "", "iPhone8,1"}, 326, true, 2},
+        {{"Android", "13", "aarch64"}, 460, false, 3},
+        {{"Linux", "", "x86_64"}, 96, false, 1},
+    };
+    for (const auto& c : cases) {
+        std::string os = rt::Capabilities::osString(c.platform);
+        auto m = DeviceMetrics::measure(phone(2048, 1536, c.dpi, os), 512, 375);
+        EXPECT_EQ(m.isiOS, c.isiOS) << os;
+        EXPECT_FALSE(m.isPC) << os;
+        EXPECT_EQ(m.dpiScaleFactor, c.factor) << os;
+    }
 }
 
 TEST(DeviceMetrics, DefaultIsTheUnmeasuredState) {
