@@ -3,8 +3,6 @@
 // is <folder>/icon.png; anything else is 404). It answers on the frames of the program clock, as
 // the game's downloads advance, so a test only advances frames and no wall-clock time decides
 // whether an answer comes before a time limit.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,19 +13,12 @@
 #include <string>
 
 #include "runtime/core/Scheduler.h"
+#include "support/LoopbackListener.h"
 
 class FolderServer {
 public:
     explicit FolderServer(std::filesystem::path folder) : folder_(std::move(folder)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 64);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        listener_ = listenOnLoopback(SOCK_NONBLOCK | SOCK_CLOEXEC, port_);
         hook_ = rt::Scheduler::instance().addFrameHook(SERVE_PHASE, [this] { serve(); });
     }
     ~FolderServer() {

@@ -1,27 +1,17 @@
 #pragma once
 // A loopback TCP server for download tests: it answers the next connection with a fixed
 // response, sends it slowly by parts, or keeps it waiting forever.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "support/LoopbackListener.h"
+
 class LocalServer {
 public:
-    LocalServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
+    LocalServer() { listener_ = listenOnLoopback(0, port_); }
     ~LocalServer() {
         for (int fd : clients_) ::close(fd);
         ::close(listener_);
