@@ -16,7 +16,9 @@ void HeadlessHarness::advance(double ms) { Scheduler::instance().advance(ms); }
 
 const BitmapData& HeadlessHarness::frame() {
     renderer_.render();
-    return renderer_.frameBuffer();
+    if (renderer_.layers().empty()) return renderer_.frameBuffer();
+    composed_ = renderer_.composedFrame();
+    return composed_;
 }
 
 void HeadlessHarness::capture(const std::string& pngPath) { PngFile::write(frame(), pngPath); }

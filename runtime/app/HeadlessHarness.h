@@ -22,7 +22,7 @@ public:
 
     PointerDriver& pointer() { return pointer_; }
     StageRenderer& renderer() { return renderer_; }
-    // The screen as it stands now, changes since the last frame included.
+    // The screen as it stands now, changes since the last frame included, layers composed.
     const BitmapData& frame();
     // Writes frame() as a PNG; throws std::runtime_error naming the path when it cannot.
     void capture(const std::string& pngPath);
@@ -30,6 +30,7 @@ public:
 private:
     StageRenderer renderer_;
     PointerDriver pointer_;
+    BitmapData composed_{1, 1};
 };
 
 }  // namespace rt

@@ -24,10 +24,14 @@ bool MainLoop::pollEvents() {
     return true;
 }
 
-void MainLoop::show() {
+bool MainLoop::show() {
+    const std::vector<PixelRect> uploads = renderer_.takeUploads();
+    const std::vector<PixelRect> changed = renderer_.takeScreenChanges();
+    if (changed.empty()) return false;
     const BitmapData& frame = renderer_.frameBuffer();
-    window_.upload(frame.data(), frame.stride(), renderer_.takeUploads());
-    window_.present();
+    window_.upload(frame.data(), frame.stride(), uploads);
+    window_.presentChanged(changed, renderer_.layers());
+    return true;
 }
 
 void MainLoop::run() {

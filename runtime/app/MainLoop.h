@@ -1,7 +1,8 @@
 #pragma once
 // The game's one thread: SDL events in, the clock advanced to the real time (which runs the frames
 // that fell due: per-frame events, timelines, tweens and the stage's repaint), the repainted
-// rectangles uploaded and the window presented once per frame, 60 frames a second.
+// rectangles uploaded and the window presented, 60 frames a second. A frame that changed nothing
+// uploads and presents nothing.
 #include <functional>
 
 #include <SDL.h>
@@ -22,10 +23,12 @@ public:
 
     // Returns when the window is closed.
     void run();
+    // Uploads what was repainted since the last call and presents it; false (and no work) when
+    // nothing was.
+    bool show();
 
 private:
     bool pollEvents();
-    void show();
     double realMs() const;
 
     Window& window_;

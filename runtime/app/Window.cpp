@@ -2,11 +2,47 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace rt {
 
 namespace {
+
+// The window's own pixel layout: copies into it need no conversion. Cairo's ARGB32 has the same
+// bytes, with the alpha ignored.
+constexpr Uint32 OPAQUE_FORMAT = SDL_PIXELFORMAT_RGB888;
+
+SDL_Rect sdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+// The parts of `r` outside `hole`.
+std::vector<PixelRect> subtract(const PixelRect& r, const PixelRect& hole) {
+    const PixelRect cut = intersection(r, hole);
+    if (cut.empty()) return {r};
+    std::vector<PixelRect> parts;
+    auto keep = [&](PixelRect p) {
+        if (!p.empty()) parts.push_back(p);
+    };
+    keep({r.x, r.y, r.width, cut.y - r.y});
+    keep({r.x, cut.bottom(), r.width, r.bottom() - cut.bottom()});
+    keep({r.x, cut.y, cut.x - r.x, cut.height});
+    keep({cut.right(), cut.y, r.right() - cut.right(), cut.height});
+    return parts;
+}
+
+// SDL blends straight alpha; the layers' pixels are premultiplied.
+std::vector<std::uint32_t> straightAlpha(const BitmapData& b) {
+    std::vector<std::uint32_t> out(std::size_t(b.width()) * b.height());
+    for (int y = 0; y < b.height(); ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(b.data() + std::size_t(y) * b.stride());
+        for (int x = 0; x < b.width(); ++x) {
+            const std::uint32_t p = row[x], a = p >> 24;
+            auto un = [&](int shift) { return a ? std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) : 0; };
+            out[std::size_t(y) * b.width() + x] = (a << 24) | (un(16) << 16) | (un(8) << 8) | un(0);
+        }
+    }
+    return out;
+}
 
 void useOffscreenDriver() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -34,7 +70,7 @@ Window::Window(const std::string& title, int width, int height) : width_(width),
                                SDL_WINDOW_SHOWN);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture_ = SDL_CreateTexture(renderer_, OPAQUE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) {
         const std::string reason = SDL_GetError();
         release();
@@ -42,11 +78,15 @@ Window::Window(const std::string& title, int width, int height) : width_(width),
                                " window: " + reason);
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_RendererInfo info;
+    keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Window::~Window() { release(); }
 
 void Window::release() {
+    for (const LayerTexture& t : layerTextures_) SDL_DestroyTexture(t.texture);
+    layerTextures_.clear();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -65,6 +105,7 @@ void Window::upload(const unsigned char* pixels, int stride, const std::vector<P
     for (const PixelRect& r : rects) {
         const SDL_Rect area{r.x, r.y, r.width, r.height};
         SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
+        uploadedPixels_ += r.area();
     }
 }
 
@@ -72,6 +113,81 @@ void Window::present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    ++presents_;
+}
+
+void Window::presentChanged(const std::vector<PixelRect>& changed, const std::vector<ScreenLayer>& layers) {
+    syncLayers(layers);
+    if (keepsPixels_) {
+        for (const PixelRect& r : changed) draw(r, layers);
+    } else {
+        SDL_RenderClear(renderer_);
+        draw({0, 0, width_, height_}, layers);
+    }
+    SDL_RenderPresent(renderer_);
+    ++presents_;
+}
+
+// The frame buffer where no opaque layer covers it, then the layers bottom first.
+void Window::draw(const PixelRect& area, const std::vector<ScreenLayer>& layers) {
+    std::vector<PixelRect> uncovered{area};
+    for (const ScreenLayer& l : layers) {
+        if (!l.opaque) continue;
+        std::vector<PixelRect> rest;
+        for (const PixelRect& r : uncovered)
+            for (const PixelRect& part : subtract(r, l.rect())) rest.push_back(part);
+        uncovered = std::move(rest);
+    }
+    for (const PixelRect& r : uncovered) {
+        const SDL_Rect rect = sdl(r);
+        SDL_RenderCopy(renderer_, texture_, &rect, &rect);
+    }
+    for (const ScreenLayer& l : layers) {
+        const PixelRect part = intersection(area, l.rect());
+        if (part.empty()) continue;
+        const SDL_Rect src{part.x - l.x, part.y - l.y, part.width, part.height}, dst = sdl(part);
+        SDL_RenderCopy(renderer_, layerTexture(l), &src, &dst);
+    }
+}
+
+void Window::syncLayers(const std::vector<ScreenLayer>& layers) {
+    std::erase_if(layerTextures_, [&](const LayerTexture& t) {
+        const bool shown = std::any_of(layers.begin(), layers.end(), [&](const ScreenLayer& l) { return l.id == t.id; });
+        if (!shown) SDL_DestroyTexture(t.texture);
+        return !shown;
+    });
+    for (const ScreenLayer& l : layers) {
+        auto it = std::find_if(layerTextures_.begin(), layerTextures_.end(), [&](const auto& t) { return t.id == l.id; });
+        if (it != layerTextures_.end() && it->version == l.version) continue;
+        if (it != layerTextures_.end()) {
+            SDL_DestroyTexture(it->texture);
+            layerTextures_.erase(it);
+        }
+        const Uint32 format = l.opaque ? OPAQUE_FORMAT : SDL_PIXELFORMAT_ARGB8888;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, l.pixels->width(), l.pixels->height());
+        if (!t) continue;
+        if (l.opaque) {
+            SDL_UpdateTexture(t, nullptr, l.pixels->data(), l.pixels->stride());
+        } else {
+            const auto straight = straightAlpha(*l.pixels);
+            SDL_UpdateTexture(t, nullptr, straight.data(), l.pixels->width() * 4);
+        }
+        SDL_SetTextureBlendMode(t, l.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        uploadedPixels_ += long(l.pixels->width()) * l.pixels->height();
+        layerTextures_.push_back({l.id, l.version, t});
+    }
+}
+
+SDL_Texture* Window::layerTexture(const ScreenLayer& layer) {
+    for (const LayerTexture& t : layerTextures_)
+        if (t.id == layer.id) return t.texture;
+    return nullptr;
+}
+
+std::vector<std::uint32_t> Window::readPixels() const {
+    std::vector<std::uint32_t> pixels(std::size_t(width_) * height_);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width_ * 4);
+    return pixels;
 }
 
 }  // namespace rt

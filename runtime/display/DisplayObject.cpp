@@ -36,10 +36,8 @@ std::shared_ptr<DisplayObject> DisplayObject::adoptObject(DisplayObject* object)
 DisplayObject::~DisplayObject() { LiveDisplayObjects::remove(this); }
 
 std::shared_ptr<Stage> DisplayObject::stage() const {
-    const DisplayObject& top = root();
-    if (auto* s = dynamic_cast<const Stage*>(&top))
-        return std::static_pointer_cast<Stage>(const_cast<Stage*>(s)->shared_from_this());
-    return nullptr;
+    // Nothing for a stage that is being destroyed.
+    return stage_ ? std::static_pointer_cast<Stage>(stage_->weak_from_this().lock()) : nullptr;
 }
 
 const DisplayObject& DisplayObject::root() const {
@@ -52,8 +50,7 @@ const DisplayObject& DisplayObject::root() const {
 std::shared_ptr<EventDispatcher> DisplayObject::eventParent() const { return parent_.lock(); }
 
 void DisplayObject::changed() {
-    dirty_ = true;
-    if (auto s = stage()) s->displayChanged(*this);
+    if (stage_ && !dirty_) stage_->displayChanged(*this);
 }
 
 void DisplayObject::setX(double v) {
@@ -102,6 +99,12 @@ void DisplayObject::setAlpha(double v) {
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    changed();
+}
+
+void DisplayObject::setLayer(bool v) {
+    if (v == layer_) return;
+    layer_ = v;
     changed();
 }
 

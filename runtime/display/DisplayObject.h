@@ -46,6 +46,9 @@ public:
     std::shared_ptr<DisplayObjectContainer> parent() const { return parent_.lock(); }
     // The stage this object is shown on, or nothing when it is not on one.
     std::shared_ptr<Stage> stage() const;
+    // The same without sharing it: kept by every link into the tree, so a property set or a
+    // renderer's check costs one read instead of a walk up the parents.
+    Stage* rawStage() const { return stage_; }
     // The topmost ancestor (the object itself without a parent).
     const DisplayObject& root() const;
     std::shared_ptr<EventDispatcher> eventParent() const override;
@@ -119,7 +122,15 @@ public:
     // Whether this object serves as another object's mask.
     bool isMask() const { return !maskOwner_.expired(); }
 
-    // Set by every visual change; the renderer clears it once it has drawn the change.
+    // Drawn as a layer of its own: the renderer paints the object and its descendants once into a
+    // picture that the window places over the rest, so that while only the object's position
+    // changes (a page sliding as a whole) nothing is painted again, under it or in it. The picture
+    // sits on whole screen pixels. Off by default; see LayerSet for when a flag is honoured.
+    bool layer() const { return layer_; }
+    void setLayer(bool v);
+
+    // Set while a notice of a visual change is on its way to the stage's renderer: later changes in
+    // the same frame need no notice of their own. The renderer clears it when it takes the notice.
     bool dirty() const { return dirty_; }
     void clearDirty() { dirty_ = false; }
 
@@ -143,6 +154,9 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class Stage;
+    // Gives the object and its descendants their stage (nothing: off every stage).
+    void setStageOfTree(Stage* stage);
     static std::shared_ptr<DisplayObject> adoptObject(DisplayObject* object);
     ProjectiveMatrix matrixTo(const DisplayObject* space) const;
     struct View {
@@ -158,9 +172,11 @@ private:
     double rotation_ = 0, rotationY_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
-    bool dirty_ = true;
+    bool layer_ = false;
+    bool dirty_ = false;
     bool stageNotified_ = false;  // addedToStage delivered and removedFromStage not yet
     std::weak_ptr<DisplayObjectContainer> parent_;
+    Stage* stage_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     std::weak_ptr<DisplayObject> maskOwner_;
     std::optional<PerspectiveProjection> projection_;

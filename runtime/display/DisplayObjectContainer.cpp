@@ -9,7 +9,10 @@
 namespace rt {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& child : children_) child->parent_.reset();
+    for (auto& child : children_) {
+        child->parent_.reset();
+        child->setStageOfTree(nullptr);
+    }
 }
 
 namespace {
@@ -20,6 +23,14 @@ void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_pt
         for (const auto& child : c->children()) collect(child, out);
 }
 }  // namespace
+
+void DisplayObject::setStageOfTree(Stage* stage) {
+    stage_ = stage;
+    // A notice pending at the old stage's renderer says nothing to the new one's.
+    dirty_ = false;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(this))
+        for (const auto& child : c->children()) child->setStageOfTree(stage);
+}
 
 void DisplayObjectContainer::checkIndex(int index, int last) const {
     if (index < 0 || index > last)
@@ -56,9 +67,11 @@ DisplayObjectContainer::Child DisplayObjectContainer::addChildAt(Child child, in
     index = std::min(index, numChildren());  // listeners of the removal may have changed this container
     children_.insert(children_.begin() + index, child);
     child->parent_ = me;
-    changed();
+    child->setStageOfTree(stage_);
+    // What changed on the screen is where the child shows, not the whole container.
+    child->changed();
     child->dispatchEvent(Event(Event::ADDED, true));
-    if (stage()) notifyAddedToStage(child);
+    if (stage_) notifyAddedToStage(child);
     return child;
 }
 
@@ -66,7 +79,7 @@ void DisplayObjectContainer::notifyAddedToStage(const Child& child) {
     std::vector<Child> all;
     collect(child, all);
     for (const auto& o : all) {
-        if (o->stageNotified_ || !o->stage()) continue;
+        if (o->stageNotified_ || !o->rawStage()) continue;
         o->stageNotified_ = true;
         o->dispatchEvent(Event(Event::ADDED_TO_STAGE));
     }
@@ -85,7 +98,10 @@ void DisplayObjectContainer::notifyRemovedFromStage(const Child& child) {
 void DisplayObjectContainer::forgetStageOfChildren() {
     std::vector<Child> all;
     for (const auto& c : children_) collect(c, all);
-    for (const auto& o : all) o->stageNotified_ = false;
+    for (const auto& o : all) {
+        o->stageNotified_ = false;
+        o->stage_ = nullptr;
+    }
 }
 
 DisplayObjectContainer::Child DisplayObjectContainer::removeChild(const Child& child) {
@@ -99,12 +115,14 @@ DisplayObjectContainer::Child DisplayObjectContainer::removeChildAt(int index) {
     Child child = children_[index];
     auto keepAlive = shared_from_this();
     child->dispatchEvent(Event(Event::REMOVED, true));
-    if (stage()) notifyRemovedFromStage(child);
+    if (stage_) notifyRemovedFromStage(child);
     int now = indexOf(child.get());  // listeners may have moved or removed it already
     if (now < 0) return child;
     children_.erase(children_.begin() + now);
     child->parent_.reset();
-    changed();
+    Stage* left = stage_;
+    child->setStageOfTree(nullptr);
+    if (left) left->childLeft(*child, *this);
     return child;
 }
 
@@ -141,7 +159,7 @@ void DisplayObjectContainer::setChildIndex(const Child& child, int index) {
     Child keep = child;
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    changed();
+    keep->changed();
 }
 
 void DisplayObjectContainer::swapChildren(const Child& a, const Child& b) {
@@ -153,7 +171,8 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     checkIndex(b, numChildren() - 1);
     if (a == b) return;
     std::swap(children_[a], children_[b]);
-    changed();
+    children_[a]->changed();
+    children_[b]->changed();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

@@ -8,6 +8,7 @@ namespace rt {
 Stage::Stage(double stageWidth, double stageHeight)
     : width_(stageWidth), height_(stageHeight), screenWidth_(int(std::lround(stageWidth))),
       screenHeight_(int(std::lround(stageHeight))) {
+    stage_ = this;
     if (!(stageWidth > 0) || !(stageHeight > 0)) throw std::invalid_argument("stage size must be positive");
 }
 
@@ -21,9 +22,22 @@ void Stage::setScreenSize(int widthPixels, int heightPixels) {
     changed();
 }
 
+void Stage::setChangeHandler(ChangeHandler handler) {
+    onChange_ = std::move(handler);
+    // Notices pending at the handler before do not reach this one.
+    setStageOfTree(this);
+}
+
 void Stage::displayChanged(DisplayObject& object) {
     changes_ = true;
-    if (onChange_) onChange_(object);
+    if (!onChange_) return;
+    object.dirty_ = true;
+    onChange_(object, nullptr);
+}
+
+void Stage::childLeft(DisplayObject& object, DisplayObjectContainer& from) {
+    changes_ = true;
+    if (onChange_) onChange_(object, &from);
 }
 
 }  // namespace rt

@@ -28,10 +28,14 @@ public:
     void setPointerPosition(Point p) { pointer_ = p; }
 
     // Every visual change of an object on this stage comes here. The handler (the renderer's)
-    // hears each one; hasChanges() stays true until clearChanges().
-    using ChangeHandler = std::function<void(DisplayObject& changed)>;
-    void setChangeHandler(ChangeHandler handler) { onChange_ = std::move(handler); }
+    // hears the first change of each object until it clears the object's dirty flag, and every
+    // object that leaves the stage (childLeft, with the container it left); hasChanges() stays
+    // true until clearChanges().
+    using ChangeHandler = std::function<void(DisplayObject& changed, DisplayObjectContainer* leftFrom)>;
+    void setChangeHandler(ChangeHandler handler);
     void displayChanged(DisplayObject& object);
+    // `object` was just taken out of `from`, a container on this stage.
+    void childLeft(DisplayObject& object, DisplayObjectContainer& from);
     bool hasChanges() const { return changes_; }
     void clearChanges() { changes_ = false; }
 

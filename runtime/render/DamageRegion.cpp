@@ -11,12 +11,24 @@ bool touches(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
 }
 
+}  // namespace
+
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
     const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
 }
 
-}  // namespace
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const int r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    if (r <= x || btm <= y) return {};
+    return {x, y, r - x, btm - y};
+}
 
 PixelRect PixelRect::around(double x, double y, double width, double height) {
     if (!(width > 0) || !(height > 0) || !std::isfinite(x + y + width + height)) return {};

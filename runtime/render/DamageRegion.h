@@ -28,6 +28,10 @@ struct PixelRect {
 // whole-pixel placement of cached rasters reach up to two pixels beyond its exact bounds. Nothing
 // for empty bounds.
 PixelRect withMargin(const Rectangle& deviceBounds);
+// The smallest rectangle covering both (both not empty).
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+bool contains(const PixelRect& outer, const PixelRect& inner);
+PixelRect intersection(const PixelRect& a, const PixelRect& b);
 
 class DamageRegion {
 public:

@@ -24,13 +24,6 @@ Rectangle intersection(const Rectangle& a, const Rectangle& b) {
     return {x, y, r - x, btm - y};
 }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    const int r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
-    if (r <= x || btm <= y) return {};
-    return {x, y, r - x, btm - y};
-}
-
 bool invertible(const Matrix& m) {
     const double det = m.a * m.d - m.b * m.c;
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -118,6 +111,7 @@ ProjectiveMatrix DisplayPainter::maskToDevice(const DisplayObject& mask) const {
 void DisplayPainter::paintNode(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool asSource) {
     // The root of a mask or of a snapshot is painted whatever its own visibility and opacity.
     if (!asSource && (!o.visible() || o.isMask() || o.alpha() <= 0)) return;
+    if (settings_.leaveOut && settings_.leaveOut->count(&o)) return;
     const double alpha = asSource ? 1 : o.alpha();
     const Rectangle bounds = measure(o, toDevice, asSource);
     const PixelRect area = areaOf(bounds);

@@ -5,6 +5,8 @@
 // projective map. Whatever lies outside the context's clip is skipped.
 #include <cairo.h>
 
+#include <unordered_set>
+
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/ContentBoundsCache.h"
 #include "runtime/render/DamageRegion.h"
@@ -22,6 +24,8 @@ public:
         bool smoothing = false;
         // Reuse rasters of vector drawings between frames; nothing paints every path afresh.
         ShapeRasterCache* shapeCache = nullptr;
+        // Objects left out with their descendants (layers composited elsewhere).
+        const std::unordered_set<const DisplayObject*>* leaveOut = nullptr;
     };
 
     // `rootToDevice` maps the space of the tree's root (the stage's, for objects on it) to the

@@ -4,16 +4,19 @@
 // renderer of every change; the renderer damages the old and the new screen bounds of each changed
 // object, repaints the damaged rectangles and hands them to the window for upload. Pictures on the
 // stage are watched for new pixels, which no display object reports. A frame in which nothing
-// changed costs next to nothing.
+// changed costs next to nothing. Objects flagged as layers are composited over the frame buffer
+// by the window (LayerSet) instead of being painted into it.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/ContentBoundsCache.h"
 #include "runtime/render/DamageRegion.h"
+#include "runtime/render/LayerSet.h"
 #include "runtime/render/ShapeRasterCache.h"
 
 namespace rt {
@@ -39,8 +42,18 @@ public:
     void setBackgroundColor(std::uint32_t rgb);
 
     const BitmapData& frameBuffer() const { return frame_; }
-    // The rectangles repainted since the last call: what must reach the screen.
+    // The frame as a repaint of everything would paint it now, the renderer's own frame and
+    // records left as they are: what partial frames are compared with.
+    BitmapData paintWhole();
+    // The rectangles of the frame buffer repainted since the last call: what must be uploaded.
     std::vector<PixelRect> takeUploads();
+    // Where the composed screen (the frame buffer with the layers over it) changed since the last
+    // call: the uploads and where layers moved, came or went. Empty: nothing to present.
+    std::vector<PixelRect> takeScreenChanges();
+    // The composited layers, bottom first, placed over the frame buffer.
+    const std::vector<ScreenLayer>& layers() const { return layers_.shown(); }
+    // The frame buffer with the layers over it, as the window shows it.
+    BitmapData composedFrame() const;
     // Pixels repainted by the last render() (for measurements).
     long lastRepaintedPixels() const { return lastRepainted_; }
 
@@ -50,24 +63,41 @@ public:
     Point toDesign(double screenX, double screenY) const { return {screenX / scaleX_, screenY / scaleY_}; }
 
 private:
+    // Every reference to an object is its life token, never its own shared bookkeeping: that may
+    // have been made by a content file's code, which can be unmapped before the renderer next
+    // looks (in a frame it did not draw, say).
     struct Record {
-        std::weak_ptr<const EventDispatcher> life;
-        PixelRect area;  // where it was last painted
+        std::weak_ptr<void> life;
+        PixelRect area;  // where it and its descendants were last painted
     };
     // A picture shown on the stage whose pixels may change under it (drawn into, disposed).
     struct ShownPicture {
-        std::weak_ptr<const EventDispatcher> life;
+        std::weak_ptr<void> life;
         const BitmapData* data;
         std::uint64_t version;
     };
-    void onChange(DisplayObject& object);
+    struct Change {
+        DisplayObject* object;
+        std::weak_ptr<void> life;
+        // For an object taken off the stage: the container it left.
+        const DisplayObject* leftFrom = nullptr;
+        std::weak_ptr<void> leftFromLife;
+    };
+    void onChange(DisplayObject& object, DisplayObjectContainer* leftFrom);
     void watchPicture(const DisplayObject& o);
     void checkPictures();
     void collectDamage();
+    void takeChanges();
     void forgetDeadObjects();
-    void record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown);
+    PixelRect record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown);
+    void growAncestors(const DisplayObject& o, const PixelRect& area);
+    PixelRect recordAgain(const DisplayObject& o);
+    bool insideComposited(const Change& c);
+    void updateLayers();
     bool onThisStage(const DisplayObject& o, bool& shown) const;
     void paint();
+    void paintRects(BitmapData& target, const std::vector<PixelRect>& rects,
+                    const std::unordered_set<const DisplayObject*>* leaveOut);
     ProjectiveMatrix stageToDevice() const;
 
     std::shared_ptr<Stage> stage_;
@@ -77,11 +107,14 @@ private:
     std::uint32_t background_ = 0xFFFFFF;
     bool shortcuts_ = true;
     bool fullRepaint_ = true;
-    std::vector<std::pair<const DisplayObject*, std::weak_ptr<const EventDispatcher>>> changed_;
+    std::vector<Change> changed_;
     std::unordered_map<const DisplayObject*, Record> records_;
+    std::size_t pruneRecordsAt_ = 1024;
     std::unordered_map<const DisplayObject*, ShownPicture> pictures_;
     DamageRegion damage_;
     DamageRegion uploads_;
+    DamageRegion screen_;
+    LayerSet layers_;
     long lastRepainted_ = 0;
     ContentBoundsCache bounds_;
     ShapeRasterCache shapes_;

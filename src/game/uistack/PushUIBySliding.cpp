@@ -77,10 +77,13 @@ void PushUIBySliding::takeSnapshot() {
     bm = rt::Bitmap::create(picture, true);
     addChild(bm);
     _ui->setVisible(false);
+    // A still picture that only moves: the window composites it instead of repainting the screen.
+    setLayer(true);
 }
 
 void PushUIBySliding::freeSnapshot() {
     if (!bm) return;
+    setLayer(false);
     if (bm->bitmapData()) bm->bitmapData()->dispose();
     if (bm->parent().get() == this) removeChild(bm);
     bm = nullptr;

@@ -9,7 +9,8 @@
 //
 // While it slides with a snapshot, the page shows a still picture of its content (design size,
 // transparent where the content paints nothing) and the live content is hidden, so a busy screen
-// costs one bitmap per frame. The picture's pixels are freed at the end of every slide, before
+// costs one bitmap per frame, and the page is a layer (DisplayObject::setLayer) that the window
+// moves without repainting anything. The picture's pixels are freed at the end of every slide, before
 // every new snapshot, and when the page starts to enter live. At the end of a slide the content is live again, the page leaves its
 // container or hides as the table says, and then the transition's callback runs once.
 //

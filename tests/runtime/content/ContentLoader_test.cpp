@@ -207,6 +207,25 @@ TEST_F(ContentLoaderTest, TheRenderersRecordsOfTheContentAreGoneBeforeItsCodeIs)
     clock.advanceFrames(2);
 }
 
+// The same for the changes the renderer heard of but has not drawn yet: the content's tweened clip
+// changed in frames that nobody rendered, then the file went; the next render must not touch
+// the file's bookkeeping.
+TEST_F(ContentLoaderTest, ChangesTheRendererHasNotDrawnYetOutliveTheContentsCode) {
+    rt::StageRenderer renderer(stage, 64, 48);
+    auto holder = rt::Sprite::create();
+    stage->addChild(holder);
+    holder->addChild(loadFixture());
+    renderer.render();
+    rt::Scheduler::instance().advanceFrames(3);
+    holder->removeChildren();
+    loader.unload();
+    closeTurns();
+    ASSERT_FALSE(mapped(path));
+    renderer.render();
+    holder->setX(10);
+    renderer.render();
+}
+
 TEST_F(ContentLoaderTest, AnObjectOfTheFileLeftOnTheStageIsTakenOffBeforeTheCodeGoes) {
     stage->addChild(loadFixture());
     fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::LEAVE_ON_STAGE));

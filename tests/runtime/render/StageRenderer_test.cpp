@@ -47,16 +47,16 @@ struct Repaint : ::testing::Test {
         renderer.render();
     }
 
-    // What the frame buffer shows after the partial repaints must equal a repaint of everything.
+    // What the frame buffer shows after the partial repaints must equal a repaint of everything;
+    // the comparison leaves the renderer's records alone, so a later step still builds on them.
     void expectSameAsFullRepaint(const std::string& step) {
         renderer.render();
-        BitmapData partial = renderer.frameBuffer();
-        renderer.invalidateAll();
-        renderer.render();
-        const long diff = differingPixels(partial, renderer.frameBuffer());
+        const BitmapData& partial = renderer.frameBuffer();
+        const BitmapData full = renderer.paintWhole();
+        const long diff = differingPixels(partial, full);
         if (diff) {
             save(partial, "partial_" + step);
-            save(renderer.frameBuffer(), "full_" + step);
+            save(full, "full_" + step);
         }
         EXPECT_EQ(diff, 0) << "after " << step;
     }
@@ -66,6 +66,10 @@ TEST_F(Repaint, PartialRepaintsEqualAFullRepaintAfterEachChange) {
     const std::pair<std::string, std::function<void()>> steps[] = {
         {"move a leaf", [&] { a2->setX(a2->x() + 7.4); }},
         {"move a group", [&] { groupA->setY(groupA->y() + 30.2); }},
+        {"move a leaf out of its group's old place, then the group", [&] { a2->setX(a2->x() + 40); }},
+        {"...the group, far", [&] { groupA->setX(groupA->x() + 80); }},
+        {"...and back", [&] { groupA->setX(groupA->x() - 80); }},
+        {"add to the stage itself", [&] { stage->addChild(rect(170, 5, 20, 20, 0x336699)); }},
         {"hide a group", [&] { groupB->setVisible(false); }},
         {"show it moved", [&] { groupB->setVisible(true), groupB->setX(90); }},
         {"fade a group", [&] { groupB->setAlpha(0.2); }},
@@ -130,6 +134,30 @@ TEST_F(Repaint, OneSmallMoveRepaintsAndUploadsOnlyAroundIt) {
     const auto uploads = renderer.takeUploads();
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_LT(uploads[0].area(), 60 * 40);
+}
+
+// A child added to, removed from or moved within a container (the stage itself included) costs
+// the child's own place, not the container's.
+TEST_F(Repaint, ChildrenComingGoingOrReorderedRepaintOnlyTheirOwnPlace) {
+    auto tip = rect(0, 0, 10, 10, 0x00FF00);
+    tip->setX(180);
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"a tip added to the stage", [&] { stage->addChild(tip); }},
+        {"the tip brought under the others", [&] { stage->setChildIndex(tip, 0); }},
+        {"the tip swapped with a group", [&] { stage->swapChildren(tip, card); }},
+        {"the tip taken off", [&] { stage->removeChild(tip); }},
+        {"a shape added to a group", [&] { groupA->addChild(tip); }},
+        {"a shape taken out of a group", [&] { groupA->removeChild(tip); }},
+    };
+    for (const auto& [name, change] : steps) {
+        renderer.render();
+        change();
+        renderer.render();
+        // The tip is 15 x 13 pixels; a swap also repaints the card's place.
+        EXPECT_LT(renderer.lastRepaintedPixels(), name.find("swapped") != std::string::npos ? 90 * 80 : 25 * 25)
+            << name;
+        expectSameAsFullRepaint(name);
+    }
 }
 
 TEST_F(Repaint, CachedShapeRastersLookLikeDirectPainting) {

@@ -36,7 +36,8 @@ TEST_F(SlideRenderingTest, APushMidSlideShowsBothSnapshotsSideBySideWithoutAGap)
     ASSERT_LT(b->x(), W);
 
     renderer.render();
-    const auto& frame = renderer.frameBuffer();
+    // The pages are layers: the screen is the frame buffer with them composed over it.
+    const auto frame = renderer.composedFrame();
     rt::PngFile::write(frame, std::string(TEST_OUT_DIR) + "/push_mid_slide.png");
 
     // Red and blue have no green; the white background has. A seam where both pages cover part of
