@@ -120,7 +120,9 @@ void EventDispatcher::trackFrameListener(const std::string& type) {
     if (type == Event::ENTER_FRAME) frameListeners()[serial_] = this;
 }
 
-bool EventDispatcher::dispatchEvent(Event& event) {
+bool EventDispatcher::dispatchEvent(Event& event) { return dispatchEventBelow(event, nullptr); }
+
+bool EventDispatcher::dispatchEventBelow(Event& event, const EventDispatcher* above) {
     event.target_ = this;
     event.stopped_ = event.stoppedNow_ = false;
     event.defaultPrevented_ = false;
@@ -129,7 +131,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     std::shared_ptr<EventDispatcher> self = weak_from_this().lock();
     std::vector<std::shared_ptr<EventDispatcher>> path;
     if (event.bubbles())
-        for (auto p = eventParent(); p; p = p->eventParent()) path.push_back(p);
+        for (auto p = eventParent(); p && p.get() != above; p = p->eventParent()) path.push_back(p);
 
     deliver(event);
     for (auto& node : path) {
@@ -145,8 +147,9 @@ void EventDispatcher::deliver(Event& event) {
     if (it == listeners_.end() || it->second.empty()) return;
     std::vector<std::shared_ptr<Entry>> snapshot = it->second;
     std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
+    bool treeNotice = Domain::heardWhenFrozen(event.type());
     for (auto& entry : snapshot) {
-        if (!entry->live()) continue;
+        if (!entry->live() || (entry->frozen() && !treeNotice)) continue;
         event.currentTarget_ = this;
         Listener fn = entry->fn;  // the listener may remove itself while it runs
         {

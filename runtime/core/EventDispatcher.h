@@ -84,6 +84,9 @@ public:
     // Returns false when a listener prevented its default action.
     bool dispatchEvent(Event& event);
     bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
+    // As dispatchEvent, but a bubbling event stops short of `above` (one of this object's parents)
+    // and of everything above it.
+    bool dispatchEventBelow(Event& event, const EventDispatcher* above);
 
     // The next object on the bubbling path (the display tree's parent).
     virtual std::shared_ptr<EventDispatcher> eventParent() const { return nullptr; }

@@ -1,5 +1,8 @@
 #include "runtime/input/PointerInput.h"
 
+#include <unordered_set>
+
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/Drag.h"
 #include "runtime/input/MouseEvent.h"
@@ -43,19 +46,47 @@ void PointerInput::move(int pointerId, Point p) {
 
 void PointerInput::up(int pointerId, Point p) {
     auto stage = stage_.lock();
-    if (!stage || !accepts(pointerId)) return;
+    if (!stage || !active_ || *active_ != pointerId) return;
     active_.reset();
     auto target = track(*stage, p);
     bool click = pressed_.lock() == target;
     pressed_.reset();
-    send(target, MouseEvent::MOUSE_UP, p);
+    release(*stage, target, p);
     if (click && target->stage() == stage) send(target, MouseEvent::CLICK, p);
 }
 
 void PointerInput::cancel() {
+    auto stage = stage_.lock();
+    bool wasDown = active_.has_value();
     active_.reset();
     pressed_.reset();
-    if (auto stage = stage_.lock()) stage->dispatchEvent(Event(POINTER_CANCEL));
+    if (!stage) return;
+    if (wasDown) {
+        Point p = stage->pointerPosition();
+        release(*stage, pointerTarget(*stage, p), p);
+    }
+    stage->dispatchEvent(Event(POINTER_CANCEL));
+}
+
+void PointerInput::release(Stage& stage, const std::shared_ptr<InteractiveObject>& target, Point p) {
+    releaseHeld(stage, *target, p);
+    send(target, MouseEvent::MOUSE_UP, p);
+}
+
+// The sprite dragged hears the release wherever the finger is lifted: over a part lying above it
+// the release would otherwise reach only that part, and the sprite would stay on the finger. It
+// hears it first, so that what lies under the finger finds nothing held. Each object hears one
+// release: this one stops short of the first container that the ordinary one reaches as well.
+void PointerInput::releaseHeld(Stage& stage, const DisplayObject& target, Point p) {
+    auto held = Drag::instance().target();
+    if (!held || held->stage().get() != &stage) return;
+    std::unordered_set<const DisplayObject*> reached;
+    for (const DisplayObject* o = &target; o; o = o->parent().get()) reached.insert(o);
+    if (reached.count(held.get())) return;
+    auto joint = held->parent();
+    while (joint && !reached.count(joint.get())) joint = joint->parent();
+    MouseEvent e(MouseEvent::MOUSE_UP, p, held->globalToLocal(p));
+    held->dispatchEventBelow(e, joint.get());
 }
 
 bool PointerInput::overHandCursor() const {

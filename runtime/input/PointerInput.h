@@ -8,8 +8,12 @@
 // "mouseDown", "mouseMove" and "mouseUp" go to the object under the pointer (see pointerTarget);
 // "click" follows "mouseUp" when press and release found the same object; "mouseOut" goes to the
 // object the pointer has just left. A dragged sprite moves before the events of the move go out.
-// cancel() (a touch taken away by the system, the window losing focus) sends the stage a plain
-// "pointerCancel" event and no click; a drag goes on until whoever started it stops it.
+// The dragged sprite hears every release too, even one over something lying above it (and before
+// that something does); a release of no pointer held down is none.
+// cancel() (a touch taken away by the system, the window losing focus) is a release where the
+// pointer is, without the click, followed by a plain "pointerCancel" event to the stage: whatever
+// lets go on a release lets go on a cancel too. A drag itself goes on until whoever started it
+// stops it, so a follower meant to stay on the pointer after the finger lifts stays.
 #include <memory>
 #include <optional>
 
@@ -41,6 +45,8 @@ private:
     bool accepts(int pointerId) const { return !active_ || *active_ == pointerId; }
     // Moves the pointer and the drag, tells the object left behind; returns the object now under it.
     std::shared_ptr<InteractiveObject> track(Stage& stage, Point p);
+    void release(Stage& stage, const std::shared_ptr<InteractiveObject>& target, Point p);
+    static void releaseHeld(Stage& stage, const DisplayObject& target, Point p);
     static void send(const std::shared_ptr<InteractiveObject>& target, const char* type, Point p,
                      std::weak_ptr<DisplayObject> related = {});
 

@@ -10,6 +10,7 @@
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/input/Drag.h"
 #include "runtime/media/Sound.h"
 #include "runtime/media/SoundEffectManager.h"
 #include "src/modules/ad/AppStoreButton.h"
@@ -318,6 +319,21 @@ TEST_F(QK002Play, UnloadsInTheMiddleOfAPlacementAndADrag) {
     unload();
     wait(2000);
     EXPECT_TRUE(reported().empty());
+}
+
+// A toy carried over Home and taken away from the finger (the window losing focus) goes back to
+// its shelf as a release does; Home then takes the next tap.
+TEST_F(QK002Play, AToyOfACancelledPointerGoesBackAndHomeStaysTappable) {
+    wait(ARRIVAL_MS);
+    auto t = toy(slotsShown().front()->name());
+    rt::Point shelf = positionOf(t);
+    pressAndMoveOff(t, centreOf(*find("HomeBtn")));
+    pointer().cancel();
+    EXPECT_EQ(rt::Drag::instance().target(), nullptr);
+    wait(SNAP_MS);
+    EXPECT_EQ(positionOf(t), shelf);
+    tap("HomeBtn");
+    EXPECT_EQ(reported(), (std::vector<std::string>{"ge_levelQuit"}));
 }
 
 }  // namespace

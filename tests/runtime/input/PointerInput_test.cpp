@@ -9,6 +9,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/Drag.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/PointerDriver.h"
 #include "runtime/input/PointerTarget.h"
@@ -153,6 +154,55 @@ TEST_F(Pointer, CancelSendsPointerCancelAndNoClick) {
     pointer.release(10, 10);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseUp"}));
+}
+
+// "back" dragged and lifted over "front", which lies above it: both hear the release, the held
+// one first; their common container, the stage, hears it once.
+TEST_F(Pointer, TheDraggedSpriteHearsAReleaseOverAnotherObject) {
+    int stageUps = 0;
+    stage->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { ++stageUps; });
+    pointer.press(10, 10);
+    back->startDrag();
+    pointer.move(55, 55);
+    pointer.release(55, 55);
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseOut", "back:mouseUp", "front:mouseUp"}));
+    EXPECT_EQ(stageUps, 1) << "the stage hears each release once, as it bubbles";
+    EXPECT_EQ(Drag::instance().target(), back) << "the drag itself ends only when its owner stops it";
+    Drag::instance().stop();
+}
+
+// A release that reaches the dragged sprite itself, or a child of it, brings no second one.
+TEST_F(Pointer, TheDraggedSpriteOnTheReleasePathHearsItOnce) {
+    int frontUps = 0;
+    front->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { ++frontUps; });
+    pointer.press(75, 75);
+    front->startDrag();
+    pointer.release(75, 75);
+    EXPECT_EQ(frontUps, 1);
+    Drag::instance().stop();
+}
+
+// A cancel is a release where the pointer is, without the click; then the stage hears the cancel.
+TEST_F(Pointer, CancelReleasesWhatIsHeldWhereThePointerIs) {
+    stage->addEventListener(PointerInput::POINTER_CANCEL, [&](Event&) { log.push_back("stage:pointerCancel"); });
+    pointer.press(10, 10);
+    back->startDrag();
+    pointer.move(55, 55);
+    pointer.cancel();
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseOut", "back:mouseUp", "front:mouseUp",
+                                             "stage:pointerCancel"}));
+    Drag::instance().stop();
+    log.clear();
+    pointer.cancel();  // with no pointer down there is nothing to release
+    EXPECT_EQ(log, (std::vector<std::string>{"stage:pointerCancel"}));
+}
+
+TEST_F(Pointer, AReleaseWithoutAPressIsNone) {
+    pointer.release(10, 10);
+    pointer.input().down(1, {10, 10});
+    pointer.input().up(2, {10, 10});  // another pointer than the one down
+    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown"}));
+    EXPECT_TRUE(pointer.input().pointerDown());
 }
 
 TEST_F(Pointer, TargetRemovedDuringPressGetsNoClick) {
