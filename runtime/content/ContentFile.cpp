@@ -87,6 +87,8 @@ SymbolLibrary& ContentFile::openLibrary(const EmbeddedArt& art) {
     return *library_;
 }
 
+void ContentFile::freeze() { domain_->freeze(); }
+
 void ContentFile::unload(std::shared_ptr<DisplayObject> root) {
     if (unloading_) return;
     unloading_ = true;

@@ -41,6 +41,8 @@ public:
     // Called by the entry: opens the file's symbol library from its art.
     SymbolLibrary& openLibrary(const EmbeddedArt& art);
 
+    // Freezes the domain (see Domain::freeze): the file's code stands still until its unload.
+    void freeze();
     // Cancels the domain now; releases `root` at the next turn and unmaps the code after a frame.
     void unload(std::shared_ptr<DisplayObject> root);
     // Whether a file at this path is loaded and not unloaded.

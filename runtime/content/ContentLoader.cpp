@@ -94,6 +94,10 @@ void ContentLoader::fail(const std::string& why) {
     dispatchEvent(error);
 }
 
+void ContentLoader::freeze() {
+    if (file_) file_->freeze();
+}
+
 void ContentLoader::unload() {
     Scheduler::instance().cancel(pending_);
     pending_.reset();

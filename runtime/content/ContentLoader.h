@@ -35,6 +35,8 @@ public:
     void load(const std::string& address, ClassDomain domain = ClassDomain::Child);
     // Abandons a running load or unloads the loaded file. Safe inside the file's own callbacks.
     void unload();
+    // Freezes the loaded file's code until its unload (see Domain::freeze); nothing when none is loaded.
+    void freeze();
 
     std::shared_ptr<DisplayObject> content() const { return content_; }
 

@@ -1,7 +1,10 @@
 #include "runtime/core/Domain.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
+
+#include "runtime/core/Event.h"
 
 namespace rt {
 
@@ -20,15 +23,19 @@ Domain& Domain::program() {
 
 Domain& Domain::current() { return currentDomain ? *currentDomain : program(); }
 
-void Domain::unload() {
-    unloaded_ = true;
-    // Cancel in creation order. A cancellation may destroy other bound objects, so each is
-    // looked up again before it is told.
+std::vector<std::pair<std::uint64_t, DomainBound*>> Domain::creationOrder() const {
     std::vector<std::pair<std::uint64_t, DomainBound*>> order;
     order.reserve(bound_.size());
     for (auto [b, serial] : bound_) order.emplace_back(serial, b);
     std::sort(order.begin(), order.end());
-    for (auto [serial, b] : order) {
+    return order;
+}
+
+void Domain::unload() {
+    unloaded_ = true;
+    // Cancel in creation order. A cancellation may destroy other bound objects, so each is
+    // looked up again before it is told.
+    for (auto [serial, b] : creationOrder()) {
         auto it = bound_.find(b);
         if (it == bound_.end() || it->second != serial) continue;
         bound_.erase(it);
@@ -36,6 +43,21 @@ void Domain::unload() {
         b->cancelForUnload();
     }
     bound_.clear();
+}
+
+void Domain::freeze() {
+    if (*frozen_ || unloaded_) return;
+    *frozen_ = true;
+    for (auto [serial, b] : creationOrder()) {
+        auto it = bound_.find(b);
+        if (it != bound_.end() && it->second == serial) b->freezeNow();
+    }
+}
+
+bool Domain::heardWhenFrozen(const std::string& type) {
+    static const std::unordered_set<std::string> heard = {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE,
+                                                          Event::REMOVED_FROM_STAGE};
+    return heard.count(type) > 0;
 }
 
 void Domain::attach(DomainBound* b) { bound_[b] = nextSerial_++; }

@@ -137,7 +137,7 @@ Delay setTimeout(std::function<void()> fn, double ms) {
     // The scheduled task owns the state until it runs or is cancelled.
     state->task = Scheduler::instance().schedule(Scheduler::instance().now() + std::max(0.0, ms), [state] {
         std::function<void()> run = std::move(state->fn);
-        if (!run) return;
+        if (!run || state->frozen()) return;
         Domain::Scope scope(state->domain());
         run();
     });

@@ -31,6 +31,7 @@ void advanceAllClips() {
     std::vector<std::pair<std::uint64_t, std::weak_ptr<MovieClip>>> due(clips.begin(), clips.end());
     for (auto& [serial, weak] : due) {
         if (auto clip = weak.lock()) {
+            if (clip->frozen()) continue;
             clip->advanceTimeline();
             if (!clip->isPlaying()) clips.erase(serial);
         } else {
@@ -154,7 +155,7 @@ void MovieClip::runArrivalScript() {
         return;
     }
     std::function<void()> fn = it->second->fn;  // the action may replace itself
-    if (!fn) return;
+    if (!fn || it->second->frozen()) return;
     auto keepAlive = shared_from_this();
     Domain::Scope scope(it->second->domain());
     fn();

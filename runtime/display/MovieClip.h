@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/Domain.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Timeline.h"
 
@@ -69,6 +70,9 @@ public:
 
     // Advances the playhead as one frame of the timeline phase does.
     void advanceTimeline();
+    // Whether the code domain current when the clip was made is frozen: the timeline phase then
+    // leaves the clip where it stands.
+    bool frozen() const { return *frozen_; }
 
     std::optional<double> getNumber(std::string_view name) const override;
     bool setNumber(std::string_view name, double value) override;
@@ -95,6 +99,7 @@ private:
     std::map<int, std::unique_ptr<FrameAction>> actions_;
     std::map<std::string, std::weak_ptr<DisplayObject>> timelineChildren_;
     std::uint64_t serial_;
+    std::shared_ptr<const bool> frozen_ = Domain::current().frozenFlag();
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Domain.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
@@ -29,6 +30,7 @@ std::shared_ptr<Sprite> Drag::target() const { return target_.lock(); }
 void Drag::start(const std::shared_ptr<Sprite>& target, bool lockCenter, std::optional<Rectangle> bounds) {
     target_ = target;
     bounds_ = bounds;
+    frozen_ = Domain::current().frozenFlag();
     offset_ = {};
     if (!target) return;
     Point pointer = pointerOf(*target);
@@ -46,7 +48,7 @@ void Drag::stop(const Sprite* target) {
 
 void Drag::follow(const Stage& stage, Point stagePoint) {
     auto target = target_.lock();
-    if (target && target->stage().get() == &stage) place(*target, stagePoint);
+    if (target && target->stage().get() == &stage && !*frozen_) place(*target, stagePoint);
 }
 
 void Drag::place(Sprite& target, Point stagePoint) {

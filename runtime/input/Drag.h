@@ -1,6 +1,7 @@
 #pragma once
 // The one drag in progress: a sprite following the pointer. It refers to the sprite weakly and
-// ends by itself when the sprite dies. Pointer input moves it (follow) on every pointer move.
+// ends by itself when the sprite dies. Pointer input moves it (follow) on every pointer move, unless
+// the code domain that started the drag is frozen (the sprite then stays where it is).
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,7 @@ private:
     TrackedRef<Sprite> target_;  // may be an object of a content file unloaded since
     Point offset_;
     std::optional<Rectangle> bounds_;
+    std::shared_ptr<const bool> frozen_;
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // One play of a sound. It ends by itself after its last loop ("soundComplete"), by stop(), by the
-// global stop, or when the code domain that started it unloads (then without "soundComplete").
+// global stop, or when the code domain that started it freezes or unloads (then without
+// "soundComplete").
 // The end is kept on the Scheduler's clock, so it comes at the same moment on every backend.
 #include <memory>
 
@@ -39,6 +40,7 @@ private:
     // Silenced by the global stop: the backend has halted every voice itself.
     void halt();
     void cancelForUnload() override;
+    void freezeNow() override { stop(); }
     std::shared_ptr<SoundChannel> self();
 
     std::shared_ptr<const SoundData> data_;

@@ -120,7 +120,7 @@ void Tween::kill(bool complete) {
 }
 
 void Tween::step(double now) {
-    if (!active()) return;
+    if (!active() || frozen()) return;
     std::shared_ptr<Animatable> target = target_.lock();
     if (key_ && !target) return drop();
     if (now < startAt_ - FRAME_CLOCK_ROUNDING_MS) return;
@@ -156,6 +156,7 @@ void Tween::apply(Animatable& target, double eased) {
 }
 
 void Tween::complete() {
+    if (frozen()) return drop();
     phase_ = Phase::Done;
     std::shared_ptr<Animatable> target = target_.lock();
     std::function<void()> update = std::move(onUpdate_);

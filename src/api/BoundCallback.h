@@ -27,7 +27,7 @@ public:
     template <class... A>
     auto operator()(A&&... args) const {
         using R = std::invoke_result_t<const F&, A...>;
-        if (!live()) return R();
+        if (!live() || frozen()) return R();
         std::shared_ptr<const F> fn = fn_;  // it may drop itself while it runs
         rt::Domain::Scope scope(domain());
         return (*fn)(std::forward<A>(args)...);

@@ -142,6 +142,10 @@ void LoaderModule::dispose() {
     loadDelay_.cancel();
 }
 
+void LoaderModule::freeze() {
+    if (loader_) loader_->freeze();
+}
+
 void LoaderModule::release(const std::shared_ptr<GameModuleBase>& content) {
     swallow([&] {
         if (content->parent().get() == this) removeChild(content);

@@ -41,6 +41,9 @@ public:
     // Takes the content away and loads the file anew behind the loading screen.
     virtual void reset();
     virtual void dispose();
+    // The content is leaving: from now until dispose nothing of it moves, sounds or takes input,
+    // and its tips leave the screen.
+    virtual void freeze();
 
 protected:
     explicit LoaderModule(std::string swfName);

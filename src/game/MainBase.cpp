@@ -52,8 +52,11 @@ std::shared_ptr<PushUIBase> MainBase::createLevelPushUI(std::shared_ptr<LevelMod
     return PushUIBySliding::create(std::move(level), false);
 }
 
+// From the first frame of the slide out, nothing of the level runs any more.
 void MainBase::exitLevel() {
-    if (_currentLevel) pop(1, later(&MainBase::disposeCurrentLevel));
+    if (!_currentLevel) return;
+    _currentLevel->freeze();
+    pop(1, later(&MainBase::disposeCurrentLevel));
 }
 
 bool MainBase::isLastLevel() const {
@@ -114,6 +117,7 @@ void MainBase::onLevelStart() {
 // Two pages go: the level's slides away, the one under it leaves the list covered. Once home is
 // reached and the level disposed, that covered page leaves the root container as well.
 void MainBase::goHome() {
+    if (_currentLevel) _currentLevel->freeze();
     auto stack = uiStack();
     std::weak_ptr<PushUIBase> covered = stack->pageAt(stack->length() - 2);
     std::weak_ptr<MainBase> weak = self<MainBase>();
@@ -167,7 +171,9 @@ void MainBase::onSmartGameEvent(rt::Event& e) {
 }
 
 void MainBase::exitSmartGame() {
-    if (_currentSmartGame) pop(1, later(&MainBase::disposeSmartGame));
+    if (!_currentSmartGame) return;
+    _currentSmartGame->freeze();
+    pop(1, later(&MainBase::disposeSmartGame));
 }
 
 void MainBase::disposeSmartGame() {

@@ -35,6 +35,11 @@ struct Registry : rt::DomainBound {
     void cancelForUnload() override {
         nameToTipMap.clear();
         doNotShowAgainTipMap.clear();
+        takeDownPictures();
+    }
+    // The level has begun to leave: its tips must not stand over the screens sliding in.
+    void freezeNow() override { takeDownPictures(); }
+    void takeDownPictures() {
         for (const auto& weak : shownPictures)
             if (auto picture = weak.lock())
                 if (auto parent = picture->parent()) parent->removeChild(picture);

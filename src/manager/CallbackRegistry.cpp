@@ -14,7 +14,7 @@ public:
     void drop() { callback_ = nullptr; }
 
     void call() {
-        if (!callback_) return;
+        if (!callback_ || frozen()) return;
         rt::Domain::Scope scope(domain());
         // A copy, so a callback that unregisters itself does not destroy the code it is running.
         Callback running = callback_;

@@ -93,7 +93,7 @@ void CallLater::runQueued() {
 }
 
 void CallLater::run(std::unique_ptr<Call> call) {
-    if (!call->live()) return;
+    if (!call->live() || call->frozen()) return;
     rt::Domain::Scope scope(call->domain());
     Bound fn = call->fn;  // an unload during the call drops call->fn, not the callable that runs
     fn();
