@@ -1,0 +1,217 @@
+#pragma once
+// The real levels played as their scripts play them, inside the real game: entered from the level
+// select, played with a finger as a child would (toys into their slots, each tool onto the spots
+// of its number, in turn, the baby's steps and stations one after the other), up to the well-done
+// popup, then home. The screens met on the way can be left in the build's output as
+// played_<file>_<moment>.png.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/display/MovieClip.h"
+#include "src/data/IO.h"
+#include "src/game/LevelModule.h"
+#include "src/game/t/WellDoneBase.h"
+#include "src/modules/ad/AppStoreButton.h"
+#include "src/property/PropertyManager.h"
+#include "tests/app/GameRun.h"
+
+namespace gametest {
+
+using Objects = std::vector<std::shared_ptr<rt::DisplayObject>>;
+using Accept = std::function<bool(const rt::DisplayObject&)>;
+
+inline void collect(const std::shared_ptr<rt::DisplayObject>& root, const Accept& accept, Objects& out) {
+    if (!root) return;
+    if (accept(*root)) out.push_back(root);
+    if (auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root))
+        for (int i = 0; i < container->numChildren(); ++i) collect(container->getChildAt(i), accept, out);
+}
+
+inline bool shown(const rt::DisplayObject& object) {
+    for (const rt::DisplayObject* o = &object; o; o = o->parent().get())
+        if (!o->visible()) return false;
+    return true;
+}
+
+inline bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+inline bool notDone(const rt::DisplayObject& object) {
+    auto clip = dynamic_cast<const rt::MovieClip*>(&object);
+    return clip && clip->currentFrame() < clip->totalFrames();
+}
+
+class ScriptedPlay : public GameRun {
+protected:
+    // Off for runs that play a script many times over, in parallel with others.
+    bool takePictures = true;
+
+    // Opens every level before `number`, starts the game and enters that level.
+    void enter(const std::string& file, int number) {
+        placeContent(file, file);
+        start();
+        for (int n = 1; n < number; ++n) kit::IO::writeData("level" + std::to_string(n) + "_completed", true);
+        harness.advance(1500);
+        tap("start_mc");
+        tap("level_" + std::to_string(number), 2000);
+        ASSERT_NE(game->currentLevel(), nullptr);
+        ASSERT_NE(level(), nullptr) << file << " did not load";
+        picture(file, "entered");
+    }
+
+    std::shared_ptr<rt::DisplayObject> level() const {
+        return game->currentLevel() ? game->currentLevel()->content() : nullptr;
+    }
+    Objects under(const Accept& accept) const {
+        Objects found;
+        collect(level(), accept, found);
+        return found;
+    }
+    std::shared_ptr<rt::DisplayObject> named(const std::string& name) const {
+        auto found = under([&](const rt::DisplayObject& o) { return o.name() == name; });
+        if (found.empty()) throw std::invalid_argument("no '" + name + "' under the level");
+        return found.front();
+    }
+
+    rt::Point centreOf(const rt::DisplayObject& object) const {
+        rt::Rectangle r = object.getBounds(stage.get());
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A finger pressed on one object, moved over a few frames onto the other and lifted there.
+    void drag(const rt::DisplayObject& from, const rt::DisplayObject& onto) {
+        rt::Point a = centreOf(from), b = centreOf(onto);
+        harness.pointer().press(a.x, a.y);
+        harness.runFrames(1);
+        for (int i = 1; i <= 10; ++i) {
+            harness.pointer().move(a.x + (b.x - a.x) * i / 10, a.y + (b.y - a.y) * i / 10);
+            harness.runFrames(1);
+        }
+        harness.pointer().release(b.x, b.y);
+    }
+
+    bool popupUp() const { return kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID) != nullptr; }
+    // Plays rounds until the well-done popup is up; a round that moves nothing fails the test.
+    void playUntilWellDone(const std::function<int()>& round, int rounds) {
+        for (int i = 0; i < rounds && !popupUp(); ++i) ASSERT_GT(round(), 0) << "round " << i << " found nothing to do";
+        ASSERT_TRUE(popupUp()) << "the level did not end in " << rounds << " rounds";
+    }
+
+    // The toys of the tray shown, each dragged onto its slot; then the tray leaves and the next comes.
+    int sortTray() {
+        auto toys = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(named("HomeBtn")->parent());
+        auto tray = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(named("board")->parent());
+        int moved = 0;
+        for (const auto& child : tray->children()) {
+            if (!std::dynamic_pointer_cast<rt::MovieClip>(child)) continue;
+            drag(*toys->getChildByName(child->name()), *child);
+            ++moved;
+        }
+        harness.advance(700 + 350 + 2600);
+        return moved;
+    }
+
+    // Tools 1 to 6 of the panel shown, in turn, each onto every spot of its number not yet clean.
+    int careRound() {
+        int moved = 0;
+        for (int n = 1; n <= 6; ++n) {
+            std::string tool = "tool_" + std::to_string(n), spot = "dirty_" + std::to_string(n) + "_";
+            auto tools = under([&](const rt::DisplayObject& o) { return o.name() == tool && shown(o); });
+            if (tools.empty()) continue;
+            for (const auto& s : under([&](const rt::DisplayObject& o) {
+                     return startsWith(o.name(), spot) && shown(o) && notDone(o);
+                 })) {
+                drag(*tools.front(), *s);
+                harness.advance(1000);
+                ++moved;
+            }
+        }
+        harness.advance(3000);
+        return moved;
+    }
+
+    // `moves` finger moves about the middle of the object, a frame apart.
+    void rub(const std::string& name, int moves) {
+        rt::Point p = harness.pointer().centreOf(name);
+        for (int i = 0; i < moves; ++i) {
+            harness.pointer().move(p.x + (i % 2 ? 4 : -4), p.y);
+            harness.runFrames(1);
+        }
+    }
+    int totalFrames(const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(named(name))->totalFrames();
+    }
+    // Pressed on one object, moved onto the other in one frame and lifted there: enough for what
+    // stays on the finger until it touches its target.
+    void carry(const std::string& name, const std::string& onto) {
+        harness.pointer().pressOn(name);
+        harness.pointer().moveTo(onto);
+        harness.runFrames(1);
+        harness.pointer().releaseOn(onto);
+    }
+
+    // The six chained steps, up to the baby waiting for its press.
+    void chainedSteps() {
+        tap("Btn_0", 0);
+        for (int k = 0; k < 4; ++k) tap("point_" + std::to_string(k), 300);
+        tap("Btn_4", 0);
+        rub("tip_mc", totalFrames("progressBar"));
+        tap("Btn_5", 0);
+        harness.pointer().moveTo("Xpoint");
+        harness.runFrames(1);
+        tap("Btn_1", 0);
+        rub("Tummy", totalFrames("showChild"));
+        tap("Btn_2", 0);
+        harness.pointer().moveTo("Tummy");
+        harness.advance(700);
+        picture("QK_004", "fed");
+        tap("Btn_3", 0);
+        harness.pointer().moveTo("ChildMc");
+        harness.advance(500);
+        picture("QK_004", "calm");
+    }
+    // The baby to both stations and the first two cards onto the record; the third card rests.
+    void stationsToTheThirdCard() {
+        carry("ChildMc", "PzPoint");
+        harness.advance(1200);
+        picture("QK_005", "first_card");
+        carry("Btn_0", "linkMc");
+        carry("ChildMc", "Pz_1Point");
+        carry("juanMc", "Pz_1Point");
+        harness.advance(600);
+        picture("QK_005", "first_marker");
+        tap("Pointer_0", 1200);
+        carry("Btn_1", "linkMc");
+        tap("Pointer_xx", 1200);
+        picture("QK_005", "third_card");
+    }
+
+    void picture(const std::string& file, const std::string& moment) {
+        if (!takePictures) return;
+        harness.capture(std::string(TEST_OUT_DIR) + "/played_" + file + "_" + moment + ".png");
+    }
+
+    // Taps a button of the well-done popup (the screens under it have buttons of the same names).
+    void tapOnPopup(const std::string& button) {
+        auto popup = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+            kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID)->ui());
+        auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(popup->getChildAt(0));
+        rt::Point at = centreOf(*art->getChildByName(button));
+        harness.pointer().click(at.x, at.y);
+        harness.advance(2000);
+    }
+
+    // The popup's home leads back to the level select, and the level's file goes.
+    void leaveByHome(const std::string& file, int number) {
+        picture(file, "well_done");
+        EXPECT_TRUE(kit::IO::readData("level" + std::to_string(number) + "_completed").asBool());
+        tapOnPopup("home_mc");
+        EXPECT_EQ(game->currentLevel(), nullptr);
+        EXPECT_EQ(game->uiStack()->length(), 2) << "back on the level select";
+    }
+};
+
+}  // namespace gametest
