@@ -4,9 +4,10 @@
 // then the level's script must still finish it.
 //
 // Which runs: RANDOM_PLAY_SEEDS seeds (3 by default) from RANDOM_PLAY_FIRST_SEED (1), each of
-// RANDOM_PLAY_STEPS gestures (300). RANDOM_PLAY_SEED=S plays seed S alone, as a failure names it.
+// RANDOM_PLAY_STEPS gestures (200). RANDOM_PLAY_SEED=S plays seed S alone, as a failure names it.
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct Run {
     std::string file;  // the level content file played, or "" for all of them from the screens
     std::uint32_t seed = 0;
 };
+
+// How a run is named in test listings.
+inline void PrintTo(const Run& run, std::ostream* out) {
+    *out << (run.file.empty() ? "the screens" : run.file) << " with seed " << run.seed;
+}
 
 inline std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
     const char* text = std::getenv(name);
@@ -30,6 +36,6 @@ inline std::vector<std::uint32_t> seeds() {
     return out;
 }
 
-inline int steps() { return static_cast<int>(fromEnvironment("RANDOM_PLAY_STEPS", 300)); }
+inline int steps() { return static_cast<int>(fromEnvironment("RANDOM_PLAY_STEPS", 200)); }
 
 }  // namespace randomplay

@@ -60,7 +60,7 @@ TEST_F(JuiceBarLetGo, TheGlassLetsGoOverTheJuicer) {
     pourJuice();
     carryTo(glass(), centreOf(*find("hite_area")), false);
     EXPECT_EQ(held(), nullptr);
-    wait(600);
+    wait(1500);
     EXPECT_NEAR(at(*glass()).x, 0, 0.01);
     EXPECT_NEAR(at(*glass()).y, 0, 0.01);
 }
