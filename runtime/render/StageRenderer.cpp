@@ -35,6 +35,11 @@ void StageRenderer::setShortcuts(bool on) {
     if (!on) shapes_.clear();
 }
 
+void StageRenderer::dropCaches() {
+    shapes_.clear();
+    bounds_ = ContentBoundsCache();
+}
+
 std::vector<PixelRect> StageRenderer::takeScreenChanges() {
     std::vector<PixelRect> rects = screen_.rects();
     screen_.clear();

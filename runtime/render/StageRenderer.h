@@ -38,6 +38,11 @@ public:
 
     // Off: every render() repaints the whole screen and paints every path afresh. For comparisons.
     void setShortcuts(bool on);
+    bool shortcuts() const { return shortcuts_; }
+    // Forgets every cached raster and measurement (for measuring a cold first frame).
+    void dropCaches();
+    // Bytes of the cached rasters of drawings.
+    long rasterCacheBytes() const { return shapes_.bytes(); }
     // The colour behind everything (0xRRGGBB; white by default).
     void setBackgroundColor(std::uint32_t rgb);
 
