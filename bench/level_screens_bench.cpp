@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "bench/support/RealGame.h"
@@ -111,27 +110,19 @@ void BM_PressReordersTheScene(benchmark::State& state) {
     state.SetLabel(pathName(state));
 }
 
-#define SCREENS_BOTH_PATHS                                                                                       \
-    ->ArgNames({"w", "h", "shortcuts"})->ArgsProduct({{1024}, {768}, {1, 0}})->ArgsProduct({{2048}, {1536}, {1, 0}}) \
-        ->UseManualTime()->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_ToyDragged) SCREENS_BOTH_PATHS->MinTime(0.3);
-BENCHMARK(BM_PressReordersTheScene) SCREENS_BOTH_PATHS->Iterations(10);
+BENCHMARK(BM_ToyDragged) REAL_SCREENS_BOTH_PATHS->MinTime(0.3);
+BENCHMARK(BM_PressReordersTheScene) REAL_SCREENS_BOTH_PATHS->Iterations(10);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    benchmark::Initialize(&argc, argv);
-    for (const auto& file : leveltour::builtLevels()) {
-        const int number = leveltour::levelNumber(file);
-        if (number == 0) continue;
-        benchmark::RegisterBenchmark(("FirstScreen/" + file).c_str(),
-                                     [number](benchmark::State& state) { firstScreen(state, number); })
-            SCREENS_BOTH_PATHS->Iterations(1);
-    }
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runOffscreen(argc, argv, [] {
+        for (const auto& file : leveltour::builtLevels()) {
+            const int number = leveltour::levelNumber(file);
+            if (number == 0) continue;
+            benchmark::RegisterBenchmark(("FirstScreen/" + file).c_str(),
+                                         [number](benchmark::State& state) { firstScreen(state, number); })
+                REAL_SCREENS_BOTH_PATHS->Iterations(1);
+        }
+    });
 }

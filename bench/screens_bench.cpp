@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "bench/support/RealGame.h"
@@ -89,23 +88,12 @@ void BM_IdleTitleCpu(benchmark::State& state) {
     state.SetLabel(state.range(2) ? "shortcuts" : "naive");
 }
 
-#define SCREENS_BOTH_PATHS                                                                                       \
-    ->ArgNames({"w", "h", "shortcuts"})->ArgsProduct({{1024}, {768}, {1, 0}})->ArgsProduct({{2048}, {1536}, {1, 0}}) \
-        ->UseManualTime()->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_TitleUnchanged) SCREENS_BOTH_PATHS->MinTime(0.3);
-BENCHMARK(BM_TitleBreathing) SCREENS_BOTH_PATHS->MinTime(0.3);
-BENCHMARK(BM_LevelSelect) SCREENS_BOTH_PATHS->MinTime(0.3);
-BENCHMARK(BM_SlideFrame) SCREENS_BOTH_PATHS->Iterations(6);
-BENCHMARK(BM_IdleTitleCpu) SCREENS_BOTH_PATHS->Iterations(1);
+BENCHMARK(BM_TitleUnchanged) REAL_SCREENS_BOTH_PATHS->MinTime(0.3);
+BENCHMARK(BM_TitleBreathing) REAL_SCREENS_BOTH_PATHS->MinTime(0.3);
+BENCHMARK(BM_LevelSelect) REAL_SCREENS_BOTH_PATHS->MinTime(0.3);
+BENCHMARK(BM_SlideFrame) REAL_SCREENS_BOTH_PATHS->Iterations(6);
+BENCHMARK(BM_IdleTitleCpu) REAL_SCREENS_BOTH_PATHS->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runOffscreen(argc, argv); }

@@ -4,6 +4,10 @@
 // window on the offscreen driver and shown by the main loop's own upload and present, frame by
 // frame on the virtual clock. With shortcuts off the renderer takes the naive path: every frame
 // repainted whole and every path painted afresh.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +28,15 @@
 #include "src/property/PropertyManager.h"
 #include "tests/src/api/RecordingHost.h"
 #include "tests/support/AppStorage.h"
+
+// The arguments of every case: a phone's and a tablet's screen, each with the renderer's shortcuts
+// on and off, timed by hand.
+#define REAL_SCREENS_BOTH_PATHS                                                                           \
+    ->ArgNames({"w", "h", "shortcuts"})                                                                   \
+        ->ArgsProduct({{1024}, {768}, {1, 0}})                                                            \
+        ->ArgsProduct({{2048}, {1536}, {1, 0}})                                                           \
+        ->UseManualTime()                                                                                 \
+        ->Unit(benchmark::kMillisecond)
 
 namespace benchsupport {
 
@@ -110,11 +123,17 @@ private:
     rt::MainLoop loop_;
 };
 
-// The screens of the benchmarks: a phone and a tablet.
-struct Screen {
-    int width;
-    int height;
-};
-inline constexpr Screen SCREENS[] = {{1024, 768}, {2048, 1536}};
+// Runs the benchmarks (after `registerMore` has added its own) on the offscreen video driver,
+// without sound.
+inline int runOffscreen(int argc, char** argv, const std::function<void()>& registerMore = {}) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    benchmark::Initialize(&argc, argv);
+    if (registerMore) registerMore();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace benchsupport

@@ -66,7 +66,7 @@ void StageRenderer::onChange(DisplayObject& object, DisplayObjectContainer* left
         object.clearDirty();
         return;
     }
-    Change c{&object, object.lifeToken()};
+    Change c{&object, object.lifeToken(), nullptr, {}};
     if (leftFrom) c.leftFrom = leftFrom, c.leftFromLife = leftFrom->lifeToken();
     changed_.push_back(std::move(c));
 }
@@ -228,7 +228,7 @@ void StageRenderer::checkPictures() {
         }
         const BitmapData* data = bitmap->bitmapData().get();
         if (data != it->second.data || (data && data->version() != it->second.version))
-            changed_.push_back({const_cast<Bitmap*>(bitmap), it->second.life});  // recorded afresh, with the new version
+            changed_.push_back({const_cast<Bitmap*>(bitmap), it->second.life, nullptr, {}});  // recorded afresh, with the new version
         ++it;
     }
 }
