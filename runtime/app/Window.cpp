@@ -37,8 +37,10 @@ std::vector<std::uint32_t> straightAlpha(const BitmapData& b) {
         auto* row = reinterpret_cast<const std::uint32_t*>(b.data() + std::size_t(y) * b.stride());
         for (int x = 0; x < b.width(); ++x) {
             const std::uint32_t p = row[x], a = p >> 24;
-            auto un = [&](int shift) { return a ? std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) : 0; };
-            out[std::size_t(y) * b.width() + x] = (a << 24) | (un(16) << 16) | (un(8) << 8) | un(0);
+            auto un = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
+            // Opaque and empty pixels, most of a page, read the same either way.
+            out[std::size_t(y) * b.width() + x] =
+                a == 0xFF || a == 0 ? p : (a << 24) | (un(16) << 16) | (un(8) << 8) | un(0);
         }
     }
     return out;
@@ -132,10 +134,9 @@ void Window::presentChanged(const std::vector<PixelRect>& changed, const std::ve
 void Window::draw(const PixelRect& area, const std::vector<ScreenLayer>& layers) {
     std::vector<PixelRect> uncovered{area};
     for (const ScreenLayer& l : layers) {
-        if (!l.opaque) continue;
         std::vector<PixelRect> rest;
         for (const PixelRect& r : uncovered)
-            for (const PixelRect& part : subtract(r, l.rect())) rest.push_back(part);
+            for (const PixelRect& part : subtract(r, l.opaqueOnScreen())) rest.push_back(part);
         uncovered = std::move(rest);
     }
     for (const PixelRect& r : uncovered) {
@@ -143,11 +144,19 @@ void Window::draw(const PixelRect& area, const std::vector<ScreenLayer>& layers)
         SDL_RenderCopy(renderer_, texture_, &rect, &rect);
     }
     for (const ScreenLayer& l : layers) {
-        const PixelRect part = intersection(area, l.rect());
-        if (part.empty()) continue;
-        const SDL_Rect src{part.x - l.x, part.y - l.y, part.width, part.height}, dst = sdl(part);
-        SDL_RenderCopy(renderer_, layerTexture(l), &src, &dst);
+        SDL_Texture* t = layerTexture(l);
+        // The opaque core is copied, the soft rest blended.
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        copyPart(t, l, intersection(area, l.opaqueOnScreen()));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        for (const PixelRect& soft : subtract(l.rect(), l.opaqueOnScreen())) copyPart(t, l, intersection(area, soft));
     }
+}
+
+void Window::copyPart(SDL_Texture* texture, const ScreenLayer& layer, const PixelRect& part) {
+    if (part.empty() || !texture) return;
+    const SDL_Rect src{part.x - layer.x, part.y - layer.y, part.width, part.height}, dst = sdl(part);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
 void Window::syncLayers(const std::vector<ScreenLayer>& layers) {
@@ -163,16 +172,15 @@ void Window::syncLayers(const std::vector<ScreenLayer>& layers) {
             SDL_DestroyTexture(it->texture);
             layerTextures_.erase(it);
         }
-        const Uint32 format = l.opaque ? OPAQUE_FORMAT : SDL_PIXELFORMAT_ARGB8888;
+        const Uint32 format = l.opaque() ? OPAQUE_FORMAT : SDL_PIXELFORMAT_ARGB8888;
         SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, l.pixels->width(), l.pixels->height());
         if (!t) continue;
-        if (l.opaque) {
+        if (l.opaque()) {
             SDL_UpdateTexture(t, nullptr, l.pixels->data(), l.pixels->stride());
         } else {
             const auto straight = straightAlpha(*l.pixels);
             SDL_UpdateTexture(t, nullptr, straight.data(), l.pixels->width() * 4);
         }
-        SDL_SetTextureBlendMode(t, l.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         uploadedPixels_ += long(l.pixels->width()) * l.pixels->height();
         layerTextures_.push_back({l.id, l.version, t});
     }

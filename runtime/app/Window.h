@@ -63,6 +63,7 @@ private:
     void syncLayers(const std::vector<ScreenLayer>& layers);
     SDL_Texture* layerTexture(const ScreenLayer& layer);
     void draw(const PixelRect& area, const std::vector<ScreenLayer>& layers);
+    void copyPart(SDL_Texture* texture, const ScreenLayer& layer, const PixelRect& part);
 
     int width_;
     int height_;

@@ -23,13 +23,34 @@ std::vector<int> pathOf(const DisplayObject& o) {
     return path;
 }
 
-bool allOpaque(const BitmapData& b) {
-    for (int y = 0; y < b.height(); ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(b.data() + std::size_t(y) * b.stride());
-        for (int x = 0; x < b.width(); ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+bool opaqueAt(const BitmapData& b, int x, int y) {
+    return (reinterpret_cast<const std::uint32_t*>(b.data() + std::size_t(y) * b.stride())[x] >> 24) == 0xFF;
+}
+
+// The picture less the rows and columns at its edges that hold a pixel not fully opaque, taken
+// off until what is left is opaque throughout (nothing for a picture with a gap inside): a page
+// whose edges are soft is still mostly copied without blending.
+PixelRect opaqueCore(const BitmapData& b) {
+    int left = 0, top = 0, right = b.width(), bottom = b.height();
+    auto rowOpaque = [&](int y) {
+        for (int x = left; x < right; ++x)
+            if (!opaqueAt(b, x, y)) return false;
+        return true;
+    };
+    auto columnOpaque = [&](int x) {
+        for (int y = top; y < bottom; ++y)
+            if (!opaqueAt(b, x, y)) return false;
+        return true;
+    };
+    for (bool shrunk = true; shrunk && left < right && top < bottom;) {
+        shrunk = false;
+        if (!rowOpaque(top)) ++top, shrunk = true;
+        if (top < bottom && !rowOpaque(bottom - 1)) --bottom, shrunk = true;
+        if (top < bottom && !columnOpaque(left)) ++left, shrunk = true;
+        if (top < bottom && left < right && !columnOpaque(right - 1)) --right, shrunk = true;
     }
-    return true;
+    if (left >= right || top >= bottom) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 // What the object paints of its own that the picture holds besides its children.
@@ -109,7 +130,7 @@ void LayerSet::paintPicture(Layer& l, Frame& frame, const Matrix& toDevice) {
     l.madeAt = area;
     l.contentVersion = ownContentVersion(*l.object);
     l.madeWithAlpha = l.object->alpha();
-    l.opaque = allOpaque(*l.picture);
+    l.opaqueCore = opaqueCore(*l.picture);
     ++l.version;
     l.stale = false;
 }
@@ -174,7 +195,7 @@ void LayerSet::update(Frame& frame) {
     }
     shown_.clear();
     for (const auto& [path, l] : byOrder)
-        if (honoured_.count(l->object)) shown_.push_back({l->object, l->picture.get(), l->version, l->shownAt.x, l->shownAt.y, l->opaque});
+        if (honoured_.count(l->object)) shown_.push_back({l->object, l->picture.get(), l->version, l->shownAt.x, l->shownAt.y, l->opaqueCore});
 }
 
 void LayerSet::composeOnto(BitmapData& frame) const {

@@ -69,7 +69,7 @@ private:
         double madeWithAlpha = 1;
         std::uint64_t version = 0;
         bool stale = true;
-        bool opaque = false;
+        PixelRect opaqueCore;
         PixelRect shownAt;
         std::uint64_t shownVersion = 0;
     };

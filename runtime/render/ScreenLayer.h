@@ -14,9 +14,15 @@ struct ScreenLayer {
     std::uint64_t version;
     int x;
     int y;
-    bool opaque;  // every pixel fully covers what lies under it
+    // The part of the picture (in its own pixels) that fully covers what lies under it: a
+    // compositor copies it without blending.
+    PixelRect opaqueCore;
 
     PixelRect rect() const { return {x, y, pixels->width(), pixels->height()}; }
+    bool opaque() const { return opaqueCore == PixelRect{0, 0, pixels->width(), pixels->height()}; }
+    PixelRect opaqueOnScreen() const {
+        return {x + opaqueCore.x, y + opaqueCore.y, opaqueCore.width, opaqueCore.height};
+    }
 };
 
 }  // namespace rt

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
@@ -54,6 +57,39 @@ TEST(MainLoop, ShowsOnlyChangedFramesAndUploadsOnlyWhatChanged) {
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x) differing += (shown[y * 64 + x] | 0xFF000000u) != frame.getPixel32(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A layer whose edges are soft is composed by the window as in the renderer's composed frame: its
+// opaque core copied, its edges blended over the frame buffer, wherever it moves.
+TEST(MainLoop, TheWindowShowsLayersAsTheComposedFrameHasThem) {
+    Window window("test", 64, 48);
+    auto stage = Stage::create(32, 24);
+    StageRenderer renderer(stage, 64, 48);
+    auto ground = Shape::create();
+    ground->graphics().beginFill(0x3366CC);
+    ground->graphics().drawRect(0, 0, 32, 24);
+    stage->addChild(ground);
+    auto page = Shape::create();
+    page->graphics().beginFill(0xFFAA00);
+    page->graphics().drawRect(0.3, 0.3, 12.4, 9.4);
+    page->setLayer(true);
+    stage->addChild(page);
+    MainLoop loop(window, renderer, nullptr);
+    for (double x : {2.0, 7.5, 13.0}) {
+        page->setX(x);
+        renderer.render();
+        loop.show();
+        ASSERT_EQ(renderer.layers().size(), 1u);
+        const BitmapData composed = renderer.composedFrame();
+        const auto shown = window.readPixels();
+        int worst = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int px = 0; px < 64; ++px) {
+                const std::uint32_t a = shown[y * 64 + px], b = composed.getPixel32(px, y);
+                for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            }
+        EXPECT_LE(worst, 2) << "layer at " << x;
+    }
 }
 
 }  // namespace
