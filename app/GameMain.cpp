@@ -26,5 +26,6 @@ void GameMain::init() {
     startScene = kit::StartScene::create();
     levelsScene = kit::LevelsScene::create(kit::GameConfig::BOX_LINK_IOS, kit::GameConfig::BOX_LINK_OTHER);
     wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite(kit::GameConfig::WELL_DONE_CLASS));
+    setBackgroundSound(kit::MainLibrary::library().createSound(MUSIC));
     GameMainBase::init();
 }

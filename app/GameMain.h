@@ -10,6 +10,8 @@ class GameMain : public kit::GameMainBase {
 public:
     static constexpr int DESIGN_WIDTH = 512;
     static constexpr int DESIGN_HEIGHT = 375;
+    // The music under the title and the level select, the bottom of the music stack.
+    static constexpr const char* MUSIC = "GameMain_sound_bg";
 
     static std::shared_ptr<GameMain> create(const std::shared_ptr<rt::Stage>& stage);
 

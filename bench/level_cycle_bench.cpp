@@ -1,7 +1,9 @@
 // Entering and leaving each level of the build from the real game's level select, 100 times: the
 // time of one cycle (tap on the level's button, loading screen, load, slide, a few seconds of play,
-// Home, slide back, unload) and how much the resident memory grows over the hundred. Headless and
-// without drawing, on the virtual clock, so the time is the game's own work.
+// Home, slide back, unload), the time of entering alone (the load of the content file: its code,
+// pictures and sounds), the memory the level holds while it plays, and how much the resident
+// memory grows over the hundred. Headless and without drawing, on the virtual clock, so the time
+// is the game's own work.
 //
 // Under AddressSanitizer freed memory waits in quarantine; the figures mean something only in a
 // release build.
@@ -51,12 +53,23 @@ struct Game {
         pointer.clickOn(name);
         clock.advance(thenMs);
     }
-    // False when the level did not come or did not go.
-    bool enterAndLeave(const std::string& button) {
-        tap(button, leveltour::ENTERING_MS + leveltour::PLAY_MS);
-        if (!main()->currentLevel() || !main()->currentLevel()->content()) return false;
+    struct Visit {
+        bool cameAndWent = false;
+        double enteringMs = 0;  // wall time of the entering step
+        long heldKb = 0;        // resident memory in the level over that on the level select
+    };
+    Visit enterAndLeave(const std::string& button) {
+        Visit visit;
+        long outside = benchsupport::residentKb();
+        auto start = std::chrono::steady_clock::now();
+        tap(button, leveltour::ENTERING_MS);
+        visit.enteringMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        visit.heldKb = benchsupport::residentKb() - outside;
+        clock.advance(leveltour::PLAY_MS);
+        if (!main()->currentLevel() || !main()->currentLevel()->content()) return visit;
         tap("HomeBtn", leveltour::LEAVING_MS);
-        return main()->currentLevel() == nullptr;
+        visit.cameAndWent = main()->currentLevel() == nullptr;
+        return visit;
     }
     std::shared_ptr<kit::GameMainBase> main() const {
         return std::dynamic_pointer_cast<kit::GameMainBase>(stage->getChildAt(0));
@@ -71,13 +84,20 @@ struct Game {
 void enterAndLeave(benchmark::State& state, Game& game, const std::string& button) {
     for (auto _ : state) {
         for (int i = 0; i < WARM_UP; ++i)
-            if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
+            if (!game.enterAndLeave(button).cameAndWent) return state.SkipWithError("the level did not come and go");
         long before = benchsupport::residentKb();
+        double entering = 0, held = 0;
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < CYCLES; ++i)
-            if (!game.enterAndLeave(button)) return state.SkipWithError("the level did not come and go");
+        for (int i = 0; i < CYCLES; ++i) {
+            Game::Visit visit = game.enterAndLeave(button);
+            if (!visit.cameAndWent) return state.SkipWithError("the level did not come and go");
+            entering += visit.enteringMs;
+            held += static_cast<double>(visit.heldKb);
+        }
         std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         state.counters["cycle_ms"] = spent.count() / CYCLES;
+        state.counters["load_ms"] = entering / CYCLES;
+        state.counters["held_kB"] = held / CYCLES;
         state.counters["growth_kB"] = static_cast<double>(benchsupport::residentKb() - before);
     }
 }

@@ -18,16 +18,22 @@ Bytes readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ArtFolder::ArtFolder(const std::string& library) {
+void ArtFolder::add(const std::filesystem::path& folder, const std::filesystem::path& doc) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it); it.increment(ec)) {
+        if (!it->is_regular_file() || fs::equivalent(it->path(), doc)) continue;
+        files_.emplace_back(fs::relative(it->path(), folder).generic_string(), readFile(it->path()));
+    }
+    if (ec) throw std::runtime_error("cannot list " + folder.string() + ": " + ec.message());
+}
+
+ArtFolder::ArtFolder(const std::string& library, const std::string& rendered) {
     namespace fs = std::filesystem;
     fs::path doc = fs::absolute(library);
     files_.emplace_back(EmbeddedArt::LIBRARY, readFile(doc));
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(doc.parent_path(), ec); !ec && it != fs::end(it); it.increment(ec)) {
-        if (!it->is_regular_file() || fs::equivalent(it->path(), doc)) continue;
-        files_.emplace_back(fs::relative(it->path(), doc.parent_path()).generic_string(), readFile(it->path()));
-    }
-    if (ec) throw std::runtime_error("cannot list " + doc.parent_path().string() + ": " + ec.message());
+    add(doc.parent_path(), doc);
+    if (!rendered.empty()) add(rendered, doc);
     std::sort(files_.begin() + 1, files_.end());
     for (const auto& [name, bytes] : files_) table_.push_back({name.c_str(), bytes.data(), bytes.data() + bytes.size()});
     art_ = {table_.data(), table_.size()};

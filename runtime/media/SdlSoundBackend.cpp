@@ -31,7 +31,10 @@ int SdlSoundBackend::mixerChannels() const { return Mix_AllocateChannels(-1); }
 
 int SdlSoundBackend::busyMixerChannels() const { return Mix_Playing(-1); }
 
+bool SdlSoundBackend::musicPlaying() const { return Mix_PlayingMusic() != 0; }
+
 void SdlSoundBackend::play(VoiceId voice, std::shared_ptr<const SoundData> data, int plays, double volume) {
+    if (data->streamed()) return playStreamed(voice, std::move(data), plays, volume);
     if (data->samples.empty()) return;
     auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(data->samples.data()));
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(data->samples.size() * sizeof(std::int16_t)));
@@ -45,7 +48,22 @@ void SdlSoundBackend::play(VoiceId voice, std::shared_ptr<const SoundData> data,
     voices_.emplace(voice, Voice{channel, chunk, std::move(data)});
 }
 
+void SdlSoundBackend::playStreamed(VoiceId voice, std::shared_ptr<const SoundData> data, int plays, double volume) {
+    releaseMusic();
+    SDL_RWops* file = SDL_RWFromConstMem(data->encoded.data(), static_cast<int>(data->encoded.size()));
+    Mix_Music* music = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
+    if (!music) return;  // unreadable or out of memory: the music is not heard, the game goes on
+    Mix_VolumeMusic(mixerVolume(volume));
+    // SDL_mixer counts plays, as we do; it goes round the file without a gap.
+    if (Mix_PlayMusic(music, plays) < 0) {
+        Mix_FreeMusic(music);
+        return;
+    }
+    music_ = Music{voice, music, std::move(data)};
+}
+
 void SdlSoundBackend::setVolume(VoiceId voice, double volume) {
+    if (music_.music && music_.voice == voice) Mix_VolumeMusic(mixerVolume(volume));
     auto it = voices_.find(voice);
     if (it != voices_.end()) Mix_Volume(it->second.channel, mixerVolume(volume));
 }
@@ -57,6 +75,7 @@ void SdlSoundBackend::stop(VoiceId voice) { release(voice); }
 void SdlSoundBackend::finished(VoiceId voice) { release(voice); }
 
 void SdlSoundBackend::stopAll() {
+    releaseMusic();
     Mix_HaltChannel(-1);
     for (auto& [id, voice] : voices_) Mix_FreeChunk(voice.chunk);
     voices_.clear();
@@ -73,11 +92,19 @@ int SdlSoundBackend::freeChannel() const {
 }
 
 void SdlSoundBackend::release(VoiceId voice) {
+    if (music_.music && music_.voice == voice) releaseMusic();
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     Mix_HaltChannel(it->second.channel);  // the mixer lets go of the samples before we do
     Mix_FreeChunk(it->second.chunk);
     voices_.erase(it);
+}
+
+void SdlSoundBackend::releaseMusic() {
+    if (!music_.music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_.music);  // the mixer lets go of the file before we do
+    music_ = Music{};
 }
 
 }  // namespace rt

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "runtime/media/MixerDevice.h"
 #include "runtime/media/SoundError.h"
+#include "runtime/media/VorbisFile.h"
 
 namespace rt {
 
@@ -56,6 +58,18 @@ std::vector<Uint8> toMixerFormat(const std::string& name, const SDL_AudioSpec& s
 }  // namespace
 
 std::shared_ptr<const SoundData> SoundDecoder::decode(const std::string& name, std::span<const std::uint8_t> bytes) {
+    if (!startsWith(bytes, 0, "OggS")) return decodeWhole(name, bytes);
+    VorbisFile file(name, bytes);
+    double ms = static_cast<double>(file.frames()) * 1000.0 / file.rate();
+    if (ms < STREAM_FROM_MS) return decodeWhole(name, bytes);
+    auto data = std::make_shared<SoundData>();
+    data->name = name;
+    data->encoded.assign(bytes.begin(), bytes.end());
+    data->encodedFrames = static_cast<std::size_t>(std::llround(ms * SoundData::RATE / 1000.0));
+    return data;
+}
+
+std::shared_ptr<const SoundData> SoundDecoder::decodeWhole(const std::string& name, std::span<const std::uint8_t> bytes) {
     if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) return decodeWav(name, bytes);
     if (startsWith(bytes, 0, "OggS")) return decodeOgg(name, bytes);
     throw failure(name, "not WAV or OGG data (" + std::to_string(bytes.size()) + " bytes)");

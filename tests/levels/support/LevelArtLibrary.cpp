@@ -5,7 +5,7 @@
 #include "runtime/content/SymbolLibrary.h"
 
 rt::SymbolLibrary& rt::contentLibrary() {
-    static const rt::ArtFolder folder(LEVEL_ART);
+    static const rt::ArtFolder folder(LEVEL_ART, LEVEL_SOUNDS);
     static rt::SymbolLibrary library(LEVEL_ART, folder.art());
     return library;
 }
