@@ -15,20 +15,7 @@ namespace {
 using rt::SoundMixer;
 using soundtest::tone;
 
-// Through SDL_mixer on SDL's silent driver, as in CI.
-class SdlSoundBackendTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(SoundMixer::openDevice());
-        sdl = dynamic_cast<rt::SdlSoundBackend*>(&SoundMixer::backend());
-        ASSERT_NE(sdl, nullptr);
-    }
-    void TearDown() override { SoundMixer::useBackend(std::make_shared<rt::RecordingSoundBackend>()); }
-
-    rt::SdlSoundBackend* sdl = nullptr;
-    rt::Scheduler& clock = rt::Scheduler::instance();
-};
+using SdlSoundBackendTest = soundtest::SdlMixerTest;
 
 TEST_F(SdlSoundBackendTest, PlaysUntilTheClockSaysItEnded) {
     auto channel = tone("beep", 200)->play(2, 0.5);

@@ -66,18 +66,8 @@ TEST(SoundStreaming, DamagedOggIsRefusedWithTheSoundsName) {
     }
 }
 
-class StreamedPlayback : public ::testing::Test {
+class StreamedPlayback : public soundtest::SdlMixerTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(SoundMixer::openDevice());
-        sdl = dynamic_cast<rt::SdlSoundBackend*>(&SoundMixer::backend());
-        ASSERT_NE(sdl, nullptr);
-    }
-    void TearDown() override { SoundMixer::useBackend(std::make_shared<rt::RecordingSoundBackend>()); }
-
-    rt::SdlSoundBackend* sdl = nullptr;
-    rt::Scheduler& clock = rt::Scheduler::instance();
     std::shared_ptr<rt::Sound> music = rt::Sound::fromBytes("music", oggTone(11));
 };
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/media/RecordingSoundBackend.h"
+#include "runtime/media/SdlSoundBackend.h"
 #include "runtime/media/Sound.h"
 #include "runtime/media/SoundMixer.h"
 
@@ -38,6 +40,21 @@ protected:
     }
 
     std::shared_ptr<rt::RecordingSoundBackend> backend = std::make_shared<rt::RecordingSoundBackend>();
+    rt::Scheduler& clock = rt::Scheduler::instance();
+};
+
+// Through SDL_mixer on SDL's silent driver, as in CI.
+class SdlMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(rt::SoundMixer::openDevice());
+        sdl = dynamic_cast<rt::SdlSoundBackend*>(&rt::SoundMixer::backend());
+        ASSERT_NE(sdl, nullptr);
+    }
+    void TearDown() override { rt::SoundMixer::useBackend(std::make_shared<rt::RecordingSoundBackend>()); }
+
+    rt::SdlSoundBackend* sdl = nullptr;
     rt::Scheduler& clock = rt::Scheduler::instance();
 };
 
