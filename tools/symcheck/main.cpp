@@ -1,9 +1,11 @@
 // symcheck: checks a symbol library document and the art beside it, printing every problem, and
 // draws one frame of a symbol into a PNG to look at.
 //
-//   symcheck FILE.json
-//   symcheck FILE.json --render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png
+//   symcheck FILE.json [--sounds DIR]
+//   symcheck FILE.json [--sounds DIR] --render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png
 //
+// --sounds names the folder the build rendered the art's sounds into (build/asan/rendered/QK_001),
+// so that the sounds the library names are found as in the content file.
 // Exit status: 0 when the library is sound (and the picture written), 1 when it has problems,
 // 2 for a wrong command line or a file that cannot be read or written.
 #include <charconv>
@@ -20,7 +22,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: symcheck FILE.json [--render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png]\n";
+    std::cerr << "usage: symcheck FILE.json [--sounds DIR] [--render SYMBOL [--frame NUMBER|LABEL] [--scale FACTOR] --out PICTURE.png]\n";
     return 2;
 }
 
@@ -58,10 +60,10 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 2; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     for (const auto& [key, value] : options)
-        if (key != "--render" && key != "--frame" && key != "--scale" && key != "--out") return usage();
+        if (key != "--render" && key != "--frame" && key != "--scale" && key != "--out" && key != "--sounds") return usage();
     if (options.count("--render") != options.count("--out")) return usage();
     try {
-        rt::ArtFolder folder(file);
+        rt::ArtFolder folder(file, options["--sounds"]);
         int status = check(file, folder.art());
         if (status != 0 || !options.count("--render")) {
             if (status == 0) std::cout << file << ": no problems\n";
