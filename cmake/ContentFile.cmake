@@ -10,7 +10,7 @@
 #   embed_art(<target> <art-folder>)
 #     embeds an art folder into any target; its code reaches it through rt::embeddedArt().
 #     The folder's sound sources (sounds/<name>.json) are not embedded: the build renders each
-#     on instruments (tools/soundrender) and embeds sounds/<name>.ogg in its place. The target's
+#     on instruments (tools/soundrender) and embeds sounds/<name>.ogg (a music) or .wav in its place. The target's
 #     property RENDERED_SOUNDS names the folder they are rendered into.
 #
 # A content file exports nothing but its entry (hidden visibility, static libraries' symbols
@@ -29,7 +29,15 @@ function(render_sounds target folder out_rendered)
   set(dir ${CMAKE_BINARY_DIR}/rendered/${target})
   foreach(source ${sources})
     get_filename_component(name ${source} NAME_WE)
-    list(APPEND rendered ${dir}/sounds/${name}.ogg)
+    # A music is embedded as Ogg Vorbis, anything else as WAV (tools/soundrender/SoundRender.h);
+    # the kind is read here, so a change of a source configures again.
+    file(READ ${source} text)
+    if(text MATCHES "\"kind\"[ \t\r\n]*:[ \t\r\n]*\"music\"")
+      list(APPEND rendered ${dir}/sounds/${name}.ogg)
+    else()
+      list(APPEND rendered ${dir}/sounds/${name}.wav)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
   endforeach()
   if(sources)
     add_custom_command(OUTPUT ${rendered}

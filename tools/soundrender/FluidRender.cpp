@@ -16,9 +16,10 @@ namespace {
 
 // How long the last notes of a sound may ring after they are let go.
 constexpr double TAIL_SECONDS = 3;
-// Below this a sound's end is silence and is cut.
-constexpr float SILENT = 1e-4f;
-constexpr std::size_t FADE_FRAMES = Samples::RATE / 200;  // 5 ms, against a click where a tail is cut
+// A sound's end is cut where it has died away this far below its peak: its last whisper costs
+// decoding time when its level loads and is not heard over the game.
+constexpr double DIED_AWAY_DB = 45;
+constexpr std::size_t FADE_FRAMES = Samples::RATE / 20;  // 50 ms, so the cut tail dies away
 constexpr std::size_t CUT_FADE_FRAMES = Samples::RATE * 3 / 10;  // a cut ring fades for up to 300 ms
 
 struct SettingsDeleter {
@@ -144,8 +145,11 @@ void fadeOut(std::vector<float>& left, std::vector<float>& right, std::size_t en
 
 // The frames up to the last one that is not silence, or up to the cut, faded out.
 std::size_t trimTail(const Score& score, std::vector<float>& left, std::vector<float>& right) {
+    float peak = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    auto silent = static_cast<float>(peak * std::pow(10.0, -DIED_AWAY_DB / 20));
     std::size_t end = left.size();
-    while (end > 0 && std::abs(left[end - 1]) < SILENT && std::abs(right[end - 1]) < SILENT) --end;
+    while (end > 0 && std::abs(left[end - 1]) < silent && std::abs(right[end - 1]) < silent) --end;
     if (score.cut > 0 && static_cast<std::size_t>(frameAt(score, score.cut)) < end) {
         end = static_cast<std::size_t>(frameAt(score, score.cut));
         fadeOut(left, right, end, std::min<std::size_t>(end * 3 / 10, CUT_FADE_FRAMES));

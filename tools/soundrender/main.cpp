@@ -1,10 +1,11 @@
-// soundrender: renders the sound sources of an art folder into the Ogg Vorbis files the build
-// embeds beside its pictures.
+// soundrender: renders the sound sources of an art folder into the files the build embeds beside
+// its pictures.
 //
 //   soundrender --soundfont FILE.sf2 --cache DIR --out DIR SOURCE.json...
 //
-// sounds/Ding.json becomes OUT/Ding.ogg. A source rendered before with the same text, renderer
-// and SoundFont is taken from the cache (DIR/<hash>.ogg) instead of being played again, and a
+// sounds/Tune.json, a music, becomes OUT/Tune.ogg; sounds/Ding.json, an effect or a voice cue,
+// OUT/Ding.wav. A source rendered before with the same text, renderer and SoundFont is taken
+// from the cache (DIR/<hash>) instead of being played again, and a
 // file whose bytes would not change is not written, so nothing that embeds it is rebuilt.
 // Exit status: 0 when every sound is written, 1 for a bad source, 2 for a wrong command line or
 // a file that cannot be read or written.
@@ -59,24 +60,24 @@ std::string cacheKey(const Bytes& source, const std::string& soundFont) {
     return hex;
 }
 
-void renderOne(const fs::path& source, const std::string& soundFont, const fs::path& cache, const fs::path& out) {
+// Throws std::invalid_argument naming the source file for a bad source.
+void renderOne(const fs::path& source, const std::string& soundFont, const fs::path& cache, const fs::path& out) try {
     std::string name = source.stem().string();
     Bytes text = readFile(source);
-    fs::path cached = cache / (cacheKey(text, soundFont) + ".ogg");
+    std::string_view sourceText(reinterpret_cast<const char*>(text.data()), text.size());
+    const char* extension = soundrender::fileExtension(soundrender::sourceKind(name, sourceText));
+    fs::path cached = cache / (cacheKey(text, soundFont) + extension);
     std::error_code ec;
     if (!fs::exists(cached, ec)) {
-        soundrender::RenderedSound sound;
-        try {
-            sound = soundrender::renderSound(name, {reinterpret_cast<const char*>(text.data()), text.size()}, soundFont);
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument(source.string() + ": " + e.what());
-        }
-        writeIfChanged(cached, sound.ogg);
+        auto sound = soundrender::renderSound(name, sourceText, soundFont);
+        writeIfChanged(cached, sound.file);
         std::cout << name << ": " << soundrender::soundKindName(sound.kind) << ", "
                   << static_cast<double>(sound.samples.frames()) / soundrender::Samples::RATE << " s, loudness "
                   << sound.level.loudness << " dBFS, peak " << sound.level.peak << " dBFS\n";
     }
-    writeIfChanged(out / (name + ".ogg"), readFile(cached));
+    writeIfChanged(out / (name + extension), readFile(cached));
+} catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(source.string() + ": " + e.what());
 }
 
 }  // namespace

@@ -127,9 +127,10 @@ TEST(Rendering, TheSameSourceGivesTheSameSamplesAndBytes) {
         auto first = soundrender::renderSound(c.name, source, GM_SOUNDFONT);
         auto second = soundrender::renderSound(c.name, source, GM_SOUNDFONT);
         EXPECT_EQ(first.samples.interleaved, second.samples.interleaved);
-        EXPECT_EQ(first.ogg, second.ogg);
-        std::string built = readText(std::string(RENDERED_DIR) + "/" + c.target + "/sounds/" + c.name + ".ogg");
-        EXPECT_EQ(first.ogg, std::vector<std::uint8_t>(built.begin(), built.end()))
+        EXPECT_EQ(first.file, second.file);
+        std::string built = readText(std::string(RENDERED_DIR) + "/" + c.target + "/sounds/" + c.name +
+                                     soundrender::fileExtension(first.kind));
+        EXPECT_EQ(first.file, std::vector<std::uint8_t>(built.begin(), built.end()))
             << "the build embedded other bytes: a renderer change needs a new RENDERER_VERSION";
     }
 }
