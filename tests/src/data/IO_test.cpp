@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -241,6 +243,19 @@ TEST_F(WipeWarning, EachWipeAfterReadinessWarns) {
     EXPECT_EQ(toasts(), 1u);
     clock().advanceTo(start + 6000);
     EXPECT_EQ(toasts(), 2u);
+}
+
+// A store folder damaged before '.stores' was refused as a file name: both stores fail, and a
+// write the game makes is reported lost rather than dropped in silence.
+TEST_F(IOTest, AWriteNeitherStoreKeepsIsReported) {
+    std::filesystem::create_directories(settings.dataDir);
+    std::ofstream(settings.dataDir / ".stores") << "a plain file in the stores' place";
+    restart();
+    testing::internal::CaptureStderr();
+    IO::writeData("level1_completed", true);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the value under '__lumivo__level1_completed' is lost"), std::string::npos) << log;
+    EXPECT_EQ(IO::readData("level1_completed"), Value());
 }
 
 }  // namespace
