@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/ScriptedPlay.h"
+#include "tests/support/ControlCoverage.h"
 
 namespace {
 
@@ -43,6 +44,25 @@ TEST_F(LevelsPlayedThrough, MamaBearCare) {
 TEST_F(LevelsPlayedThrough, PuppyCareInTwoPasses) {
     enter("QK_010", 7);
     playUntilWellDone([this] { return careRound(); }, 2);
+    leaveByHome("QK_010", 7);
+}
+
+// Replayed right after the well-done popup comes up, while the last spot's sparkle still plays:
+// the level's objects go, and the sparkle goes with them instead of looping on the stage. The
+// popup's buttons, grown in, take presses wherever they are painted.
+TEST_F(LevelsPlayedThrough, PuppyCareReplayedAtOnceLeavesNothingOnTheStage) {
+    enter("QK_010", 7);
+    for (int visit = 0; visit < 2; ++visit) {
+        playUntilWellDone([this] { return careRound(true); }, 2);
+        harness.advance(250);
+        tapOnPopup("replay_mc");
+        ASSERT_FALSE(popupUp());
+        EXPECT_EQ(stage->numChildren(), 1) << "only the game stands on the stage, visit " << visit;
+    }
+    playUntilWellDone([this] { return careRound(); }, 2);
+    harness.advance(700);
+    testsupport::expectEveryControlTakesPresses(
+        *stage, kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID)->ui());
     leaveByHome("QK_010", 7);
 }
 

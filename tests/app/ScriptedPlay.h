@@ -114,8 +114,9 @@ protected:
         return moved;
     }
 
-    // Tools 1 to 6 of the panel shown, in turn, each onto every spot of its number not yet clean.
-    int careRound() {
+    // Tools 1 to 6 of the panel shown, in turn, each onto every spot of its number not yet clean;
+    // with `untilWellDone`, the round stops within 50 ms of the well-done popup coming up.
+    int careRound(bool untilWellDone = false) {
         int moved = 0;
         for (int n = 1; n <= 6; ++n) {
             std::string tool = "tool_" + std::to_string(n), spot = "dirty_" + std::to_string(n) + "_";
@@ -125,12 +126,25 @@ protected:
                      return startsWith(o.name(), spot) && shown(o) && notDone(o);
                  })) {
                 drag(*tools.front(), *s);
-                harness.advance(1000);
                 ++moved;
+                if (settle(1000, untilWellDone)) return moved;
             }
         }
         harness.advance(3000);
         return moved;
+    }
+
+    // Lets `ms` pass, in steps of 50 ms when `untilWellDone`; true as soon as the popup is up then.
+    bool settle(double ms, bool untilWellDone) {
+        if (!untilWellDone) {
+            harness.advance(ms);
+            return false;
+        }
+        for (double t = 0; t < ms; t += 50) {
+            harness.advance(50);
+            if (popupUp()) return true;
+        }
+        return false;
     }
 
     // `moves` finger moves about the middle of the object, a frame apart.

@@ -7,6 +7,7 @@
 // the object that took the press instead; a painted point off the stage cannot be pressed at all.
 //
 //   EXPECT_TRUE(testsupport::takesPresses(*stage, *home));          // 90 % of its paint by default
+//   testsupport::expectEveryControlTakesPresses(*stage, level);      // every control shown under it
 //   auto seen = testsupport::measureControl(*stage, *jug);
 //   ADD_FAILURE() << seen.describe();                                // who takes the other presses
 #include <cxxabi.h>
@@ -141,6 +142,13 @@ inline testing::AssertionResult takesPresses(const rt::Stage& stage, const rt::D
     if (seen.painted == 0) return testing::AssertionFailure() << seen.control << " paints nothing on the stage";
     if (seen.share() < atLeast) return testing::AssertionFailure() << seen.describe();
     return testing::AssertionSuccess() << seen.describe();
+}
+
+// Every control shown under `root` takes presses, and there is at least one.
+inline void expectEveryControlTakesPresses(const rt::Stage& stage, const std::shared_ptr<rt::DisplayObject>& root) {
+    auto controls = controlsShown(root);
+    EXPECT_FALSE(controls.empty()) << namePath(*root) << " shows no control";
+    for (const auto& control : controls) EXPECT_TRUE(takesPresses(stage, *control));
 }
 
 }  // namespace testsupport

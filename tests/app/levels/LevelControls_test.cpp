@@ -18,9 +18,7 @@ protected:
         auto shown = level();
         ASSERT_NE(shown, nullptr);
         harness.advance(OPENING_MS);
-        auto controls = testsupport::controlsShown(shown);
-        EXPECT_FALSE(controls.empty()) << "the level shows no control";
-        for (const auto& control : controls) EXPECT_TRUE(testsupport::takesPresses(*stage, *control));
+        testsupport::expectEveryControlTakesPresses(*stage, shown);
     }
 };
 

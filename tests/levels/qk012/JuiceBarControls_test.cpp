@@ -23,9 +23,7 @@ protected:
     }
     void expectEveryControlTakesPresses(const std::string& step) {
         SCOPED_TRACE(step);
-        auto controls = testsupport::controlsShown(level());
-        EXPECT_FALSE(controls.empty());
-        for (const auto& control : controls) EXPECT_TRUE(testsupport::takesPresses(*stage, *control));
+        testsupport::expectEveryControlTakesPresses(*stage, level());
     }
     // The fruit clip lent out of the tray for item n while it is held.
     std::shared_ptr<rt::DisplayObject> lentFruit(int n) const {
