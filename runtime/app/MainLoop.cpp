@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Scheduler.h"
 
 namespace rt {
@@ -19,7 +20,8 @@ bool MainLoop::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
-        if (onEvent_) onEvent_(e);
+        // The program's own errors in answer to input end here; the loop goes on.
+        if (onEvent_) ErrorContainment::guard([&] { onEvent_(e); });
     }
     return true;
 }

@@ -45,6 +45,8 @@ public:
     void freeze();
     // Cancels the domain now; releases `root` at the next turn and unmaps the code after a frame.
     void unload(std::shared_ptr<DisplayObject> root);
+    // The domain the file's code runs in.
+    const Domain& domain() const { return *domain_; }
     // Whether a file at this path is loaded and not unloaded.
     static bool loaded(const std::string& path);
     // Whether a file at this path has been unloaded and is not yet unmapped.

@@ -39,6 +39,8 @@ public:
     void freeze();
 
     std::shared_ptr<DisplayObject> content() const { return content_; }
+    // The domain of the file loaded and not unloaded, or none.
+    const Domain* codeDomain() const { return file_ ? &file_->domain() : nullptr; }
 
 private:
     // How long a load waits for an earlier unload of the same file to finish.

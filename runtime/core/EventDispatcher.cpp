@@ -4,6 +4,7 @@
 #include <map>
 
 #include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 
 namespace rt {
 
@@ -152,10 +153,7 @@ void EventDispatcher::deliver(Event& event) {
         if (!entry->live() || (entry->frozen() && !treeNotice)) continue;
         event.currentTarget_ = this;
         Listener fn = entry->fn;  // the listener may remove itself while it runs
-        {
-            Domain::Scope scope(entry->domain());
-            fn(event);
-        }
+        runIn(entry->domain(), [&] { fn(event); });
         if (event.stoppedNow_) break;
     }
 }
@@ -174,8 +172,7 @@ void EventDispatcher::broadcastEnterFrame() {
             continue;
         }
         std::shared_ptr<EventDispatcher> keepAlive = d->weak_from_this().lock();
-        Event e(Event::ENTER_FRAME);
-        d->dispatchEvent(e);
+        ErrorContainment::guard([d] { d->dispatchEvent(Event(Event::ENTER_FRAME)); });
     }
 }
 

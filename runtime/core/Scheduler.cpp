@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/EventDispatcher.h"
 
 namespace rt {
@@ -89,7 +90,7 @@ bool Scheduler::runNextDue(double limit) {
     now_ = std::max(now_, task->key.first);
     task->done = true;
     std::function<void()> fn = std::move(task->fn);
-    if (fn) fn();
+    if (fn) ErrorContainment::guard(fn);
     return true;
 }
 
@@ -101,7 +102,7 @@ void Scheduler::runFrame() {
         for (auto& [phase, hook] : hooks_)
             if (hook.first == id) {
                 FrameHook fn = hook.second;
-                fn();
+                ErrorContainment::guard(fn);
                 break;
             }
     }
@@ -138,8 +139,7 @@ Delay setTimeout(std::function<void()> fn, double ms) {
     state->task = Scheduler::instance().schedule(Scheduler::instance().now() + std::max(0.0, ms), [state] {
         std::function<void()> run = std::move(state->fn);
         if (!run || state->frozen()) return;
-        Domain::Scope scope(state->domain());
-        run();
+        runIn(state->domain(), run);
     });
     delay.state_ = state;
     return delay;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Scheduler.h"
 
 namespace rt {
@@ -32,7 +33,7 @@ void advanceAllClips() {
     for (auto& [serial, weak] : due) {
         if (auto clip = weak.lock()) {
             if (clip->frozen()) continue;
-            clip->advanceTimeline();
+            ErrorContainment::guard([&] { clip->advanceTimeline(); });
             if (!clip->isPlaying()) clips.erase(serial);
         } else {
             clips.erase(serial);
@@ -157,8 +158,7 @@ void MovieClip::runArrivalScript() {
     std::function<void()> fn = it->second->fn;  // the action may replace itself
     if (!fn || it->second->frozen()) return;
     auto keepAlive = shared_from_this();
-    Domain::Scope scope(it->second->domain());
-    fn();
+    runIn(it->second->domain(), fn);
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> action) {

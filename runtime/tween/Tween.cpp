@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/tween/TweenEngine.h"
 
@@ -124,7 +125,10 @@ void Tween::step(double now) {
     std::shared_ptr<Animatable> target = target_.lock();
     if (key_ && !target) return drop();
     if (now < startAt_ - FRAME_CLOCK_ROUNDING_MS) return;
-    Domain::Scope scope(domain());
+    runIn(domain(), [&] { advance(target, now); });
+}
+
+void Tween::advance(const std::shared_ptr<Animatable>& target, double now) {
     if (phase_ == Phase::Waiting) begin(target.get());
     double elapsed = std::max(0.0, now - startAt_);
     if (durationMs_ <= 0 || (repeat_ >= 0 && elapsed >= durationMs_ * (repeat_ + 1) - FRAME_CLOCK_ROUNDING_MS))
@@ -163,12 +167,13 @@ void Tween::complete() {
     std::function<void()> done = std::move(onComplete_);
     target_.reset();
     if (key_ && !target) return;
-    Domain::Scope scope(domain());
-    if (target) {
-        for (const Property& p : properties_) target->setNumber(p.name, p.end);
-        if (update) update();
-    }
-    if (done) done();
+    runIn(domain(), [&] {
+        if (target) {
+            for (const Property& p : properties_) target->setNumber(p.name, p.end);
+            if (update) update();
+        }
+        if (done) done();
+    });
 }
 
 void Tween::drop() {

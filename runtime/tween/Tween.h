@@ -85,6 +85,8 @@ private:
     bool targets(const Animatable* target) const { return key_ == target && !target_.expired(); }
     const Animatable* key() const { return key_; }
 
+    // One frame's progress, inside the tween's domain.
+    void advance(const std::shared_ptr<Animatable>& target, double now);
     void begin(Animatable* target);
     void apply(Animatable& target, double eased);
     void complete();

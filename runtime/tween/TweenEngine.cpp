@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Scheduler.h"
 
 namespace rt {
@@ -33,7 +34,7 @@ void TweenEngine::step() {
     // Tweens made by callbacks during the pass are appended and step in it too, from their start.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
-        tween->step(now);
+        ErrorContainment::guard([&] { tween->step(now); });
         anyFinished = anyFinished || !tween->active();
     }
     if (anyFinished) removeFinished();

@@ -1,10 +1,10 @@
 #include "src/api/API.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 #include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Timer.h"
 #include "runtime/system/HostSlot.h"
 #include "src/api/BoundCallback.h"
@@ -41,28 +41,17 @@ BridgeState& state() {
     return *bridge;
 }
 
-// A failing host function or ready callback must not leave the bridge half-way through a step.
-// The first failure is kept until the step is complete, then raised in debug builds so that it is
-// noticed; release builds go on without it.
-class FailureKeeper {
-public:
-    template <class F>
-    void guard(F&& step) {
-        try {
-            step();
-        } catch (...) {
-            if (!first_) first_ = std::current_exception();
-        }
+// A failing host function or ready callback (a host's answer that cannot be read among them) must
+// not leave the bridge half-way through a step, nor end the game: the failure is contained as the
+// program's own (logged and told) and the step goes on.
+template <class F>
+void guard(F&& step) {
+    try {
+        step();
+    } catch (...) {
+        rt::ErrorContainment::contain(rt::Domain::program());
     }
-    void raiseInDebugBuild() const {
-#ifndef NDEBUG
-        if (first_) std::rethrow_exception(first_);
-#endif
-    }
-
-private:
-    std::exception_ptr first_;
-};
+}
 
 template <class Entry, class Fn>
 bool listed(const std::vector<std::shared_ptr<Entry>>& list, const Fn& fn) {
@@ -82,13 +71,8 @@ rt::Value callHost(const std::string& name, const rt::Value& argument) {
 
 void tellObservers(const std::string& name) {
     auto snapshot = state().apiCallHandlers;
-    for (const auto& observer : snapshot) {
-        try {
-            (*observer)(name);
-        } catch (...) {
-            // An observer's failure is its own business; the call and the other observers go on.
-        }
-    }
+    // An observer's failure is its own business; the call and the other observers go on.
+    for (const auto& observer : snapshot) guard([&] { (*observer)(name); });
 }
 
 void dropTimer() {
@@ -103,16 +87,14 @@ void becomeReady(rt::Value host) {
     auto& s = state();
     s._isReady = true;
     s._apiFun = std::move(host);
-    FailureKeeper failures;
-    failures.guard([] { callHost("LUMIVO_API_INIT", rt::record({{"version", VERSION}})); });
+    guard([] { callHost("LUMIVO_API_INIT", rt::record({{"version", VERSION}})); });
     auto callbacks = std::move(s.readyCallbacks);
     s.readyCallbacks.clear();
-    for (const auto& callback : callbacks) failures.guard([&] { (*callback)(); });
+    for (const auto& callback : callbacks) guard([&] { (*callback)(); });
     auto held = std::move(s.apiCallStack);
     s.apiCallStack.clear();
-    for (const auto& call : held) failures.guard([&] { callHost(call.name, call.argument); });
+    for (const auto& call : held) guard([&] { callHost(call.name, call.argument); });
     dropTimer();
-    failures.raiseInDebugBuild();
 }
 
 void check() {
@@ -161,23 +143,19 @@ void API::registerAPIReadyCallback(ReadyCallback callback, const rt::Trackable* 
 void API::addAPICall(const std::string& name, rt::Value argument) {
     startDetection();
     auto& s = state();
-    FailureKeeper failures;
     if (s._isReady)
-        failures.guard([&] { callHost(name, argument); });
+        guard([&] { callHost(name, argument); });
     else
         s.apiCallStack.push_back({name, std::move(argument)});
     tellObservers(name);
-    failures.raiseInDebugBuild();
 }
 
 rt::Value API::apiCall(const std::string& name, rt::Value argument) {
     startDetection();
     if (!state()._isReady) return {};
     rt::Value answer;
-    FailureKeeper failures;
-    failures.guard([&] { answer = callHost(name, argument); });
+    guard([&] { answer = callHost(name, argument); });
     tellObservers(name);
-    failures.raiseInDebugBuild();
     return answer;
 }
 

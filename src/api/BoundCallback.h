@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Trackable.h"
 
 namespace kit {
@@ -29,8 +29,7 @@ public:
         using R = std::invoke_result_t<const F&, A...>;
         if (!live() || frozen()) return R();
         std::shared_ptr<const F> fn = fn_;  // it may drop itself while it runs
-        rt::Domain::Scope scope(domain());
-        return (*fn)(std::forward<A>(args)...);
+        return rt::runIn(domain(), [&]() -> R { return (*fn)(std::forward<A>(args)...); });
     }
 
 private:

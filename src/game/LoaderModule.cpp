@@ -3,10 +3,13 @@
 #include <functional>
 #include <utility>
 
+#include "runtime/core/ContainedErrorEvent.h"
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/display/MovieClip.h"
 #include "src/MainLibrary.h"
 #include "src/api/UtilsAPI.h"
 #include "src/layout/GameInfo.h"
+#include "src/game/MainBase.h"
 #include "src/layout/LayoutUtils.h"
 
 namespace kit {
@@ -42,11 +45,13 @@ std::shared_ptr<rt::MovieClip> makeSpinner() {
     return spinner;
 }
 
-// Content code may throw while it is taken away; the holder goes on releasing it regardless.
-void swallow(const std::function<void()>& step) {
+// Content code may throw while it is taken away; the error is contained as the code's own and
+// the holder goes on releasing it regardless.
+void containAs(const rt::Domain* code, const std::function<void()>& step) {
     try {
         step();
     } catch (...) {
+        rt::ErrorContainment::contain(code ? *code : rt::Domain::program());
     }
 }
 
@@ -54,11 +59,16 @@ void swallow(const std::function<void()>& step) {
 
 LoaderModule::LoaderModule(std::string swfName) : _swfName(std::move(swfName)) {
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &LoaderModule::onAddedToStage);
+    rt::ErrorContainment::events().addEventListener(rt::ContainedErrorEvent::CONTAINED_ERROR, this,
+                                                    &LoaderModule::onContainedError);
 }
 
 void LoaderModule::onAddedToStage(rt::Event&) { init(); }
 
 void LoaderModule::init() {
+    loadDelay_.cancel();
+    abandonLoad();
+    givenUp_ = false;
     showLoadingScreen();
     std::weak_ptr<LoaderModule> weak = self<LoaderModule>();
     loadDelay_ = rt::setTimeout(
@@ -117,7 +127,39 @@ void LoaderModule::stopListening() {
     loader_->removeEventListener(rt::Event::IO_ERROR, this, &LoaderModule::onLoadFailed);
 }
 
-void LoaderModule::showLoadFailure() { UtilsAPI::showInfo(LOAD_FAILED + _swfName, TOAST_MS); }
+// A load that has not brought its content yet.
+void LoaderModule::abandonLoad() {
+    if (!loader_ || _swfContent) return;
+    stopListening();
+    std::exchange(loader_, nullptr)->unload();
+}
+
+void LoaderModule::showLoadFailure() {
+    UtilsAPI::showInfo(LOAD_FAILED + _swfName, TOAST_MS);
+    giveUp();
+}
+
+void LoaderModule::onContainedError(rt::Event& e) {
+    if (givenUp_ || !runsCodeOf(static_cast<rt::ContainedErrorEvent&>(e).domain())) return;
+    UtilsAPI::showInfo(RUN_FAILED + _swfName, TOAST_MS);
+    giveUp();
+}
+
+// At the next turn, when none of the file's code is on the way out any more: the failed code
+// stands still, and the host takes the holder away.
+void LoaderModule::giveUp() {
+    givenUp_ = true;
+    rt::Domain::Scope programCode(rt::Domain::program());
+    std::weak_ptr<LoaderModule> weak = self<LoaderModule>();
+    rt::setTimeout(
+        [weak] {
+            auto holder = weak.lock();
+            if (!holder || !holder->givenUp_) return;
+            holder->freeze();
+            if (auto host = holder->mainBase()) host->moduleFailed(*holder);
+        },
+        0);
+}
 
 void LoaderModule::setContent(std::shared_ptr<GameModuleBase> content) {
     moduleStartTime = static_cast<std::int32_t>(rt::getTimer());
@@ -131,6 +173,7 @@ void LoaderModule::reset() {
 }
 
 void LoaderModule::dispose() {
+    givenUp_ = true;
     auto content = std::exchange(_swfContent, nullptr);
     if (content) release(content);
     if (loader_) {
@@ -140,6 +183,7 @@ void LoaderModule::dispose() {
     // A removal cut short by a throw is finished now that none of the file's code runs any more.
     if (content && content->parent().get() == this) removeChild(content);
     loadDelay_.cancel();
+    givenUp_ = false;
 }
 
 void LoaderModule::freeze() {
@@ -147,10 +191,11 @@ void LoaderModule::freeze() {
 }
 
 void LoaderModule::release(const std::shared_ptr<GameModuleBase>& content) {
-    swallow([&] {
+    const rt::Domain* code = loader_ ? loader_->codeDomain() : nullptr;
+    containAs(code, [&] {
         if (content->parent().get() == this) removeChild(content);
     });
-    swallow([&] { content->dispose(); });
+    containAs(code, [&] { content->dispose(); });
 }
 
 }  // namespace kit

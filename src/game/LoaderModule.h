@@ -2,12 +2,16 @@
 // The base of the holders that bring a content file onto the screen: a level's or a smart game's.
 //
 // Every time the holder reaches the stage it shows the loading screen (one background and one
-// spinner shared by all holders), waits a second and then loads "swfs/" + its file name. The
-// file's root object, a GameModuleBase, replaces the loading screen. When the file cannot be
-// read, or its root is no module, the host is asked for a toast and the loading screen stays.
+// spinner shared by all holders), waits a second and then loads "swfs/" + its file name (a
+// second arrival before that second is over starts it again: one load). The file's root object,
+// a GameModuleBase, replaces the loading screen. When the file cannot be read, or its root is no
+// module, the host is asked for a toast; when the file's code raises an error that the runtime
+// contains, it is asked for another. Either way the module host then takes the holder away at the
+// next turn, so the player is not left on a screen without a way on.
 //
 // dispose() takes the content away and unloads the file with everything its code still runs;
-// what the content throws while it goes is swallowed, so the file is unloaded all the same.
+// what the content throws while it goes is contained (logged, no toast), so the file is unloaded
+// all the same.
 // Only the module classes make holders, and only MainBase registers them.
 #include <cstdint>
 #include <memory>
@@ -28,6 +32,7 @@ public:
     static constexpr int TOAST_MS = 10000;
     static constexpr const char* CONTENT_FOLDER = "swfs/";
     static constexpr const char* LOAD_FAILED = "模块加载失败：";
+    static constexpr const char* RUN_FAILED = "模块运行出错：";
     static constexpr const char* LOADING_BACKGROUND_SYMBOL = "ModuleLoadingBG_C";
     static constexpr const char* LOADING_SPINNER_SYMBOL = "ModuleLoading_C";
     // The spinner's width in points on a phone; a tablet shows it this much larger.
@@ -37,6 +42,8 @@ public:
     virtual const std::string& swfName() const { return _swfName; }
     virtual std::shared_ptr<MainBase> mainBase() const { return _mainBase.lock(); }
     virtual std::shared_ptr<GameModuleBase> content() const { return _swfContent; }
+    // Whether `domain` is the domain of this holder's loaded file.
+    bool runsCodeOf(const rt::Domain& domain) const { return loader_ && loader_->codeDomain() == &domain; }
 
     // Takes the content away and loads the file anew behind the loading screen.
     virtual void reset();
@@ -64,7 +71,10 @@ private:
     void onLoaded(rt::Event&);
     void onLoadFailed(rt::Event&);
     void stopListening();
+    void abandonLoad();
     void showLoadFailure();
+    void onContainedError(rt::Event& e);
+    void giveUp();
     void release(const std::shared_ptr<GameModuleBase>& content);
     void showLoadingScreen();
     void hideLoadingScreen();
@@ -74,6 +84,7 @@ private:
     std::shared_ptr<GameModuleBase> _swfContent;
     std::shared_ptr<rt::ContentLoader> loader_;
     rt::Delay loadDelay_;
+    bool givenUp_ = false;  // failed, or being disposed: its errors bring no more toasts
 };
 
 }  // namespace kit

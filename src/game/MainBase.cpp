@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "src/game/GameEvent.h"
+#include "src/game/OwedStep.h"
 #include "src/game/uistack/PushUIBySliding.h"
 
 namespace kit {
@@ -54,10 +55,14 @@ std::shared_ptr<PushUIBase> MainBase::createLevelPushUI(std::shared_ptr<LevelMod
 
 // From the first frame of the slide out, nothing of the level runs any more.
 void MainBase::exitLevel() {
-    if (!_currentLevel) return;
-    _currentLevel->freeze();
-    pop(1, later(&MainBase::disposeCurrentLevel));
+    if (!_currentLevel || levelLeaving_) return;
+    // Left before it started: the finished level it replaces goes first, so the page below comes back.
+    if (preLevel) disposePreLevel();
+    leaveLevel(pagesOverLevel());
 }
+
+// The level's own page, and a smart game's still over it.
+int MainBase::pagesOverLevel() const { return _currentSmartGame && !smartGameLeaving_ ? 2 : 1; }
 
 bool MainBase::isLastLevel() const {
     if (!_currentLevel) return levels.empty();
@@ -69,7 +74,7 @@ void MainBase::nextLevel() {
     if (!_currentLevel) throw std::logic_error(NEXT_LEVEL_NEEDS_LEVEL);
     // A step lasts until the level stepped to has started: a second one before would take the
     // place of the finished level, which would then never be disposed.
-    if (preLevel) return;
+    if (preLevel || levelLeaving_) return;
     auto it = std::find(levels.begin(), levels.end(), _currentLevel);
     if (it == levels.end() || std::next(it) == levels.end()) return;
     preLevel = std::exchange(_currentLevel, nullptr);
@@ -93,7 +98,7 @@ void MainBase::onLevelEvent(rt::Event& e) {
     } else if (type == GameEvent::LEVEL_GO_HOME) {
         goHome();
     } else if (type == GameEvent::LEVEL_RESET) {
-        if (_currentLevel) _currentLevel->reset();
+        if (_currentLevel && !levelLeaving_) _currentLevel->reset();
     } else if (type == GameEvent::NEXT_LEVEL) {
         nextLevel();
     }
@@ -103,7 +108,10 @@ void MainBase::onLevelEvent(rt::Event& e) {
 // file is unloaded, and then the empty page leaves the root container, so that step after step
 // piles up no pages there.
 void MainBase::onLevelStart() {
-    if (!preLevel) return;
+    if (preLevel) disposePreLevel();
+}
+
+void MainBase::disposePreLevel() {
     auto stack = uiStack();
     int below = stack->length() - 2;
     auto covered = stack->pageAt(below);
@@ -114,19 +122,33 @@ void MainBase::onLevelStart() {
     dropCoveredPage(covered);
 }
 
-// Two pages go: the level's slides away, the one under it leaves the list covered. Once home is
-// reached and the level disposed, that covered page leaves the root container as well.
+// The level's page and the one under it go.
 void MainBase::goHome() {
-    if (_currentLevel) _currentLevel->freeze();
+    if (levelLeaving_) return;
+    if (preLevel) disposePreLevel();
+    leaveLevel(pagesOverLevel() + 1);
+}
+
+// From the first frame of the slide out, nothing of the level (nor of a smart game over it) runs
+// any more.
+void MainBase::leaveLevel(int count) {
+    _currentLevel->freeze();
+    if (_currentSmartGame) _currentSmartGame->freeze();
     auto stack = uiStack();
-    std::weak_ptr<PushUIBase> covered = stack->pageAt(stack->length() - 2);
+    std::vector<std::weak_ptr<PushUIBase>> covered;
+    for (int below = 2; below <= count; ++below) covered.push_back(stack->pageAt(stack->length() - below));
     std::weak_ptr<MainBase> weak = self<MainBase>();
-    pop(2, [weak, covered] {
+    OwedStep step([weak, covered] {
         auto host = weak.lock();
         if (!host) return;
+        host->disposeSmartGame();
         host->disposeCurrentLevel();
-        host->dropCoveredPage(covered.lock());
+        for (const auto& page : covered) host->dropCoveredPage(page.lock());
     });
+    levelLeaving_ = true;
+    if (pop(count, step.callback())) return;
+    step.cancel();
+    levelLeaving_ = false;
 }
 
 void MainBase::dropCoveredPage(const std::shared_ptr<PushUIBase>& page) {
@@ -135,6 +157,7 @@ void MainBase::dropCoveredPage(const std::shared_ptr<PushUIBase>& page) {
 }
 
 void MainBase::disposeCurrentLevel() {
+    levelLeaving_ = false;
     if (!_currentLevel) return;
     unsubscribe(*_currentLevel);
     _currentLevel->dispose();
@@ -171,12 +194,20 @@ void MainBase::onSmartGameEvent(rt::Event& e) {
 }
 
 void MainBase::exitSmartGame() {
-    if (!_currentSmartGame) return;
+    if (!_currentSmartGame || smartGameLeaving_) return;
     _currentSmartGame->freeze();
-    pop(1, later(&MainBase::disposeSmartGame));
+    std::weak_ptr<MainBase> weak = self<MainBase>();
+    OwedStep step([weak] {
+        if (auto host = weak.lock()) host->disposeSmartGame();
+    });
+    smartGameLeaving_ = true;
+    if (pop(1, step.callback())) return;
+    step.cancel();
+    smartGameLeaving_ = false;
 }
 
 void MainBase::disposeSmartGame() {
+    smartGameLeaving_ = false;
     if (!_currentSmartGame) return;
     for (const char* type : SMART_GAME_EVENTS)
         _currentSmartGame->removeEventListener(type, this, &MainBase::onSmartGameEvent);
@@ -192,11 +223,10 @@ std::shared_ptr<PushUIBase> MainBase::pop(int count, PushUIBase::Callback callba
     return uiStack()->pop(count, std::move(callback));
 }
 
-PushUIBase::Callback MainBase::later(void (MainBase::*step)()) {
-    std::weak_ptr<MainBase> weak = self<MainBase>();
-    return [weak, step] {
-        if (auto host = weak.lock()) (host.get()->*step)();
-    };
+void MainBase::moduleFailed(LoaderModule& holder) {
+    if (&holder == _currentSmartGame.get()) return exitSmartGame();
+    if (&holder == preLevel.get()) return disposePreLevel();
+    if (&holder == _currentLevel.get()) exitLevel();
 }
 
 }  // namespace kit

@@ -5,9 +5,12 @@
 // Levels talk to the host only through GameEvents that bubble from the level to its holder:
 // "ge_levelStart", "ge_levelQuit", "ge_levelGoHome", "ge_levelComplete", "ge_levelReset" and
 // "ge_nextLevel", heard at priority 0, so that the main flow can listen first at a higher one.
-// A left level is disposed (its file unloaded) at the end of the slide that takes it away; after
-// going on to the next level the finished one stays alive, covered, until the new one starts,
-// and then goes with its page. Pages left covered off the stack's list do not pile up.
+// A left level is disposed (its file unloaded) at the end of the slide that takes it away, or at
+// the next turn when a new transition cuts that slide short; a level is left once, however often
+// it asks while it goes, and a smart game over it goes with it. After going on to the next level
+// the finished one stays alive, covered, until the new one starts, and then goes with its page.
+// Pages left covered off the stack's list do not pile up. A holder whose file cannot be loaded or
+// whose code fails is taken away (moduleFailed): back to the page below the level.
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +59,11 @@ public:
     // The screen stack over this host, made on first use (it needs the host's shared ownership).
     virtual std::shared_ptr<IUIStack> uiStack();
 
+    // Takes away a holder whose file could not be loaded or whose code failed: a smart game is
+    // left for its level; a level is left for the page below it; a finished level that waits for
+    // the next one to start is disposed at once. Any other holder is left as it is.
+    virtual void moduleFailed(LoaderModule& holder);
+
 protected:
     // Throws std::logic_error for a level id or smart-game id registered already.
     virtual void addLevel(std::shared_ptr<LevelModule> level);
@@ -65,6 +73,8 @@ protected:
     // Throws std::logic_error during a smart game or without a current level; nothing on the last,
     // nor while the level of an earlier step has not started yet.
     virtual void nextLevel();
+    // Whether the current level is on its way out (exitLevel or home); it asks for nothing more.
+    bool levelLeaving() const { return levelLeaving_; }
 
     std::shared_ptr<LevelModule> _currentLevel;
     std::shared_ptr<LevelModule> preLevel;
@@ -78,15 +88,20 @@ private:
     void onLevelEvent(rt::Event& e);
     void onSmartGameEvent(rt::Event& e);
     void onLevelStart();
+    void disposePreLevel();
     void goHome();
+    // Pops `count` pages, the top one sliding away; once it is gone the smart game over the level
+    // and the level are disposed, and the pages that left the list covered leave the root.
+    void leaveLevel(int count);
+    int pagesOverLevel() const;
     // A page that has left the stack's list, taken out of the root container.
     void dropCoveredPage(const std::shared_ptr<PushUIBase>& page);
-    // Callbacks of the slides that take a page away: they run only while the host lives.
-    PushUIBase::Callback later(void (MainBase::*step)());
     void disposeCurrentLevel();
     void disposeSmartGame();
 
     std::shared_ptr<UIStackBase> uiStack_;
+    bool levelLeaving_ = false;
+    bool smartGameLeaving_ = false;
 };
 
 }  // namespace kit

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/core/Domain.h"
+#include "runtime/core/ErrorContainment.h"
 
 namespace kit {
 
@@ -15,10 +15,9 @@ public:
 
     void call() {
         if (!callback_ || frozen()) return;
-        rt::Domain::Scope scope(domain());
         // A copy, so a callback that unregisters itself does not destroy the code it is running.
         Callback running = callback_;
-        running();
+        rt::runIn(domain(), running);
     }
 
 protected:

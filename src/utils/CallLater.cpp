@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/ErrorContainment.h"
 #include "runtime/core/Event.h"
 #include "runtime/display/Sprite.h"
 
@@ -94,9 +95,8 @@ void CallLater::runQueued() {
 
 void CallLater::run(std::unique_ptr<Call> call) {
     if (!call->live() || call->frozen()) return;
-    rt::Domain::Scope scope(call->domain());
     Bound fn = call->fn;  // an unload during the call drops call->fn, not the callable that runs
-    fn();
+    rt::runIn(call->domain(), fn);
 }
 
 }  // namespace kit

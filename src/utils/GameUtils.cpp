@@ -44,10 +44,16 @@ std::shared_ptr<rt::Bitmap> GameUtils::getStageSnapshot() {
     if (!stage) throw std::logic_error("there is no stage to take a picture of: call GameInfo::init first");
     int width = screenPixels(GameInfo::screenWidth()), height = screenPixels(GameInfo::screenHeight());
 
+    auto picture = rt::BitmapData::create(width, height, true, 0x00000000);
     auto& announcer = GlobalEventDispacher::instance();
     announcer.dispatchEvent(rt::Event(GlobalEventDispacher::START_STAGE_SNAPSHOT));
-    auto picture = rt::BitmapData::create(width, height, true, 0x00000000);
-    picture->draw(*stage, rt::Matrix::scaling(width / stage->stageWidth(), height / stage->stageHeight()), true);
+    try {
+        picture->draw(*stage, rt::Matrix::scaling(width / stage->stageWidth(), height / stage->stageHeight()), true);
+    } catch (...) {
+        // What was hidden for the picture comes back however the drawing ends.
+        announcer.dispatchEvent(rt::Event(GlobalEventDispacher::END_STAGE_SNAPSHOT));
+        throw;
+    }
     announcer.dispatchEvent(rt::Event(GlobalEventDispacher::END_STAGE_SNAPSHOT));
     return rt::Bitmap::create(picture);
 }

@@ -110,16 +110,17 @@ void GameMainBase::enterLevel(const std::string& id) {
 }
 
 void GameMainBase::nextLevel() {
-    // The host ignores a step while one is underway, so the current item stays.
-    if (preLevel) return MainBase::nextLevel();
+    // The host ignores a step while one is underway or the level goes, so the current item stays.
+    if (preLevel || levelLeaving()) return MainBase::nextLevel();
     levelsScene->setCurrentLevelIndex(currentLevelIndex() + 1);
     MainBase::nextLevel();
     if (currentItemHasBadge()) AdAPI::showSceneChangeAd();
 }
 
 void GameMainBase::exitLevel() {
-    if (!_currentLevel) return;
+    if (!_currentLevel || levelLeaving()) return;
     _currentLevel->removeEventListener(GameEvent::LEVEL_COMPLETE, this, &GameMainBase::onLevelComplete);
+    if (wellDone) wellDone->close();  // a level whose code failed under it is left all the same
     levelsScene->refreshUI();
     MainBase::exitLevel();
     AdAPI::showSceneChangeAd();

@@ -12,6 +12,7 @@
 #include "src/api/API_internal.h"
 #include "src/api/UtilsAPI.h"
 #include "tests/src/api/RecordingHost.h"
+#include "tests/support/ContainedErrors.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ using kit::UtilsAPI;
 using Strings = std::vector<std::string>;
 using testing_host::observer;
 using testing_host::readyCallback;
+using testsupport::takeContainedErrors;
+using Errors = std::vector<testsupport::ContainedError>;
 
 rt::Scheduler& clock() { return rt::Scheduler::instance(); }
 
@@ -154,6 +157,7 @@ TEST_F(BridgeTest, ObserverRemovingItselfOrFailingDoesNotStopTheOthers) {
     UtilsAPI::showInfo("b");
     EXPECT_EQ(log, (Strings{"host LUMIVO_API_INIT", "host LUMIVO_SHOW_INFO", "self", "last",
                             "host LUMIVO_SHOW_INFO", "last"}));
+    EXPECT_EQ(takeContainedErrors(), (Errors{{"the program", "observer"}, {"the program", "observer"}}));
 }
 
 TEST_F(BridgeTest, CallbacksOfADeadOwnerNeverRun) {
@@ -226,10 +230,9 @@ TEST_F(BridgeTest, HandlerRunsInsideTheDomainThatMadeIt) {
     EXPECT_EQ(ranIn, &level);
 }
 
-#ifndef NDEBUG
-// Failures of the host or of a ready callback come out in a debug build, but only after the
-// bridge has finished the step: every callback ran and every held call went out once.
-TEST_F(BridgeTest, FailuresSurfaceAfterTheBridgeIsConsistent) {
+// Failures of the host or of a ready callback are contained, in every build: the bridge finishes
+// the step (every callback ran and every held call went out once) and the game goes on.
+TEST_F(BridgeTest, FailuresAreContainedAndTheBridgeFinishesItsStep) {
     UtilsAPI::showInfo("held 1");
     API::registerAPIReadyCallback(readyCallback([] { throw std::runtime_error("callback failed"); }));
     API::registerAPIReadyCallback(logging("second callback"));
@@ -239,9 +242,10 @@ TEST_F(BridgeTest, FailuresSurfaceAfterTheBridgeIsConsistent) {
         if (name == "LUMIVO_API_INIT") throw std::runtime_error("host failed");
     };
     host.install();
-    EXPECT_THROW(clock().advance(100), std::runtime_error);
+    EXPECT_NO_THROW(clock().advance(100));
     EXPECT_EQ(log, (Strings{"host LUMIVO_API_INIT", "second callback", "host LUMIVO_SHOW_INFO",
                             "host LUMIVO_SHOW_INFO"}));
+    EXPECT_EQ(takeContainedErrors(), (Errors{{"the program", "host failed"}, {"the program", "callback failed"}}));
     EXPECT_TRUE(API::isReady());
     clock().advance(1000);
     EXPECT_EQ(host.received.size(), 3u);
@@ -253,10 +257,10 @@ TEST_F(BridgeTest, FailingHostStillLetsObserversHearTheCall) {
     host.onMessage = [](const std::string& name) {
         if (name != "LUMIVO_API_INIT") throw std::runtime_error("host failed");
     };
-    EXPECT_THROW(UtilsAPI::showInfo("x"), std::runtime_error);
-    EXPECT_THROW(UtilsAPI::rateMe(), std::runtime_error);
+    EXPECT_NO_THROW(UtilsAPI::showInfo("x"));
+    EXPECT_NO_THROW(UtilsAPI::rateMe());
     EXPECT_EQ(log, (Strings{"host LUMIVO_API_INIT", "told LUMIVO_SHOW_INFO", "told LUMIVO_RATE_ME"}));
+    EXPECT_EQ(takeContainedErrors(), (Errors{{"the program", "host failed"}, {"the program", "host failed"}}));
 }
-#endif
 
 }  // namespace

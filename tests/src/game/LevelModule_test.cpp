@@ -6,6 +6,7 @@
 #include "ModuleHostFixture.h"
 #include "runtime/display/MovieClip.h"
 #include "src/game/GameEvent.h"
+#include "tests/support/ContainedErrors.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ struct Unshowable {
 
 class UnshowableFileTest : public LevelModuleTest, public ::testing::WithParamInterface<Unshowable> {};
 
-TEST_P(UnshowableFileTest, GetsOneToastAndTheLoadingScreenStays) {
+// The host takes the holder away after the toast (see ModuleFaults_test).
+TEST_P(UnshowableFileTest, GetsOneToastAndNothingArrives) {
     const char* file = GetParam().file;
     auto holder = enterThird(file);
     int starts = 0;
@@ -69,13 +71,10 @@ TEST_P(UnshowableFileTest, GetsOneToastAndTheLoadingScreenStays) {
     wait(5000);
     EXPECT_EQ(toasts(), std::vector<std::string>{std::string("模块加载失败：") + file});
     EXPECT_EQ(holder->content(), nullptr);
-    EXPECT_EQ(holder->numChildren(), 2);
     EXPECT_EQ(starts, 0);
+    EXPECT_EQ(host->currentLevel(), nullptr);
     closeTurns();
     EXPECT_FALSE(mapped(file));
-    host->exitLevel();
-    finishSlides();
-    EXPECT_EQ(host->currentLevel(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnshowableFileTest,
@@ -100,6 +99,11 @@ TEST_F(LevelModuleTest, ALevelThatThrowsWhileItGoesIsUnloadedAllTheSame) {
         EXPECT_EQ(record(LEVEL_A).departures, 1);
         EXPECT_EQ(record(LEVEL_A).disposes, 1);
         record(LEVEL_A).throwOnLeave = false;
+        EXPECT_EQ(testsupport::takeContainedErrors(),
+                  (std::vector<testsupport::ContainedError>{{"swfs/HostLevel_A", "level fails leaving the stage"},
+                                                            {"swfs/HostLevel_A", "level fails in dispose"}}))
+            << "contained, not silent";
+        EXPECT_TRUE(toasts().empty()) << "the level was on its way out";
         closeTurns();
         EXPECT_EQ(holder->numChildren(), holder->content() ? 1 : 0);
         EXPECT_NE(host->currentLevel()->content(), nullptr) << "the level after it has arrived";
@@ -109,6 +113,33 @@ TEST_F(LevelModuleTest, ALevelThatThrowsWhileItGoesIsUnloadedAllTheSame) {
         EXPECT_FALSE(mapped("HostLevel_A"));
         EXPECT_FALSE(mapped("HostLevel_B"));
     }
+}
+
+// The holder reaches the stage again before its second is over: the second starts again, and
+// the file is loaded once.
+TEST_F(LevelModuleTest, ArrivingAgainBeforeTheLoadLoadsOnce) {
+    host->enterLevel("level1");
+    auto holder = host->currentLevel();
+    int starts = 0;
+    holder->addEventListener(kit::GameEvent::LEVEL_START, [&](rt::Event&) { ++starts; });
+    wait(500);
+    auto page = holder->parent();
+    page->removeChild(holder);
+    page->addChild(holder);
+    wait(kit::LoaderModule::LOAD_DELAY_MS - 1);
+    EXPECT_EQ(record(LEVEL_A).made, 0) << "the second started again";
+    wait(1);
+    nextTurn();
+    EXPECT_EQ(record(LEVEL_A).made, 1);
+    wait(3000);
+    EXPECT_EQ(record(LEVEL_A).made, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(toasts().empty());
+    ASSERT_NE(holder->content(), nullptr);
+    EXPECT_NE(holder->content()->stage(), nullptr);
+    int ticks = record(LEVEL_A).ticks;
+    wait(1000);
+    EXPECT_GT(record(LEVEL_A).ticks, ticks) << "the level runs";
 }
 
 TEST_F(LevelModuleTest, DisposedBeforeItsFileArrivesNothingArrives) {

@@ -7,6 +7,7 @@
 #include "ModuleHostFixture.h"
 #include "src/game/GameEvent.h"
 #include "src/utils/GameUtils.h"
+#include "tests/support/ContainedErrors.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void expectLogicError(const std::function<void()>& step, const std::string& mess
     } catch (const std::logic_error& e) {
         EXPECT_EQ(std::string(e.what()), message);
     }
+}
+
+using Errors = std::vector<testsupport::ContainedError>;
+
+// What the fixture level with throwOnLeave raises as it goes, and no toast.
+Errors throwsAsItGoes() {
+    return {{"swfs/HostLevel_A", "level fails leaving the stage"}, {"swfs/HostLevel_A", "level fails in dispose"}};
 }
 
 class MainBaseTest : public ModuleHostFixture {};
@@ -95,6 +103,8 @@ TEST_F(MainBaseTest, LeavingTheLevelDisposesItAtTheEndOfTheSlideAndUnloadsItsFil
         int ticks = record(LEVEL_A).ticks;
         wait(1000);
         EXPECT_EQ(record(LEVEL_A).ticks, ticks);
+        EXPECT_EQ(testsupport::takeContainedErrors(), record(LEVEL_A).throwOnLeave ? throwsAsItGoes() : Errors{})
+            << "contained, not silent";
     }
 }
 
@@ -288,6 +298,80 @@ TEST_F(MainBaseTest, StepsToTheNextLevelPileUpNoPages) {
     finishSlides();
     EXPECT_EQ(host->numChildren(), 1);
     EXPECT_TRUE(levelSelect->parent()->visible());
+}
+
+
+// A level left once is left once: what it is sent while it slides away (its code stands still,
+// the program may still send on its behalf) changes nothing more.
+TEST_F(MainBaseTest, WhatALeavingLevelIsSentChangesNothing) {
+    struct Case {
+        const char* first;  // the level's own report
+        const char* then;   // sent on the level by the program
+    };
+    const Case cases[] = {
+        {levelfixture::QUIT, kit::GameEvent::LEVEL_QUIT},     {levelfixture::COMPLETE, kit::GameEvent::LEVEL_QUIT},
+        {levelfixture::QUIT, kit::GameEvent::LEVEL_COMPLETE}, {levelfixture::QUIT, kit::GameEvent::NEXT_LEVEL},
+        {levelfixture::QUIT, kit::GameEvent::LEVEL_RESET},    {levelfixture::QUIT, kit::GameEvent::LEVEL_GO_HOME},
+    };
+    auto below = rt::Sprite::create();
+    host->push(below);
+    finishSlides();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.then);
+        levelfixture::clearRecords();
+        play("level1");
+        command(LEVEL_A, c.first);
+        wait(100);
+        host->currentLevel()->content()->dispatchEvent(kit::GameEvent(c.then));
+        finishSlides();
+        EXPECT_EQ(host->uiStack()->length(), 2) << "back on the page below the level, not further";
+        EXPECT_TRUE(below->parent()->visible());
+        EXPECT_EQ(host->currentLevel(), nullptr);
+        EXPECT_EQ(host->preLevel, nullptr);
+        EXPECT_EQ(record(LEVEL_A).made, 1);
+        EXPECT_EQ(record(LEVEL_A).disposes, 1);
+        EXPECT_EQ(record(LEVEL_B).made, 0);
+        arrive();
+        EXPECT_EQ(record(LEVEL_A).made, 1) << "no reset arrives late";
+        closeTurns();
+        EXPECT_FALSE(mapped("HostLevel_A"));
+    }
+}
+
+// A page pushed while the level, or the smart game, slides away cuts the slide of the page below
+// short, and with it the slide's callback: the level or smart game is disposed all the same.
+TEST_F(MainBaseTest, APushWhileALevelOrSmartGameSlidesAwayStillDisposesIt) {
+    play("level1");
+    host->exitLevel();
+    wait(100);
+    host->push(rt::Sprite::create());
+    finishSlides();
+    EXPECT_EQ(host->currentLevel(), nullptr);
+    EXPECT_EQ(record(LEVEL_A).disposes, 1);
+    closeTurns();
+    EXPECT_FALSE(mapped("HostLevel_A"));
+    host->pop();
+    finishSlides();
+
+    play("level1");
+    ASSERT_NE(host->currentLevel()->content(), nullptr) << "entered again";
+    command(LEVEL_A, levelfixture::ASK_SMART_GAME);
+    arrive();
+    finishSlides();
+    host->exitSmartGame();
+    wait(100);
+    host->push(rt::Sprite::create());
+    finishSlides();
+    EXPECT_EQ(host->currentSmartGame(), nullptr);
+    EXPECT_EQ(record(GAME).disposes, 1);
+    EXPECT_EQ(record(LEVEL_A).smartGameResults, std::vector<bool>{false});
+    closeTurns();
+    EXPECT_FALSE(mapped("HostSmartGame"));
+    host->pop();
+    finishSlides();
+    command(LEVEL_A, levelfixture::ASK_SMART_GAME);
+    arrive();
+    EXPECT_EQ(record(GAME).arrivals, 2) << "entered again";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "runtime/core/Domain.h"
 #include "runtime/core/Scheduler.h"
+#include "tests/support/ContainedErrors.h"
 
 namespace {
 
@@ -134,8 +135,10 @@ TEST_F(CallLaterTest, AFailingCallIsNotRepeatedAndTheRestWaitsForTheNextFrame) {
     later.callLater(&rec, &Recorder::fail, 0);
     later.callLater(&rec, &Recorder::f, 1);
     later.pushCallLater(&rec, &Recorder::q, std::string("a"));
-    EXPECT_THROW(nextFrame(), std::runtime_error);
+    nextFrame();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(testsupport::takeContainedErrors(),
+              (std::vector<testsupport::ContainedError>{{"the program", "broken call"}}));
     nextFrame();
     nextFrame();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"fail", "f:1", "q:a"}));

@@ -97,6 +97,25 @@ TEST_F(StageSnapshotTest, ObjectsHiddenAroundTheSnapshotAreMissingAndComeBackAsT
     }
 }
 
+// An object whose measuring fails, as content code of a class of its own may.
+class Unmeasurable : public rt::DisplayObject {
+protected:
+    rt::Rectangle contentBounds(bool) const override { throw std::runtime_error("cannot measure"); }
+};
+
+// The drawing fails half-way: what was hidden for the picture comes back all the same.
+TEST_F(StageSnapshotTest, ADrawingThatFailsStillEndsTheSnapshot) {
+    stage->addChild(std::make_shared<Unmeasurable>());
+    std::vector<std::string> order;
+    auto& events = kit::GlobalEventDispacher::instance();
+    auto start = events.addEventListener("startStageSnapshot", [&](rt::Event&) { order.push_back("start"); });
+    auto end = events.addEventListener("endStageSnapshot", [&](rt::Event&) { order.push_back("end"); });
+    EXPECT_THROW(GameUtils::getStageSnapshot(), std::runtime_error);
+    events.removeEventListener("startStageSnapshot", start);
+    events.removeEventListener("endStageSnapshot", end);
+    EXPECT_EQ(order, (std::vector<std::string>{"start", "end"}));
+}
+
 TEST(GameUtilsSnapshot, WithoutMeasuredDeviceItSaysWhatIsMissing) {
     kit::GameInfo_internal::reset();
     EXPECT_THROW(GameUtils::getStageSnapshot(), std::logic_error);
