@@ -8,12 +8,16 @@
 #include "src/game/t/WellDwon.h"
 #include "src/layout/GameInfo.h"
 
-std::shared_ptr<GameMain> GameMain::create(const std::shared_ptr<rt::Stage>& stage) {
+void GameMain::configure(const std::shared_ptr<rt::Stage>& stage) {
     kit::GameInfo::init(stage, DESIGN_WIDTH, DESIGN_HEIGHT, kit::GameConfig::DEBUG);
     kit::GameConfigBase::LEVELS = kit::GameConfig::LEVELS;
     kit::GameConfigBase::SMART_GAMES = kit::GameConfig::SMART_GAMES;
     kit::GameConfigBase::LEVELS_LAYOUT_TYPE = kit::GameConfig::LEVELS_LAYOUT_TYPE;
     kit::GameConfigBase::SHOW_LEVEL_TIP = kit::GameConfig::SHOW_LEVEL_TIP;
+}
+
+std::shared_ptr<GameMain> GameMain::create(const std::shared_ptr<rt::Stage>& stage) {
+    configure(stage);
     auto main = std::make_shared<GameMain>();
     main->registerAsMain();
     main->init();

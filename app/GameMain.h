@@ -14,6 +14,9 @@ public:
     static constexpr const char* MUSIC = "GameMain_sound_bg";
 
     static std::shared_ptr<GameMain> create(const std::shared_ptr<rt::Stage>& stage);
+    // What must be set before the flow starts: the device measured for the design stage, and this
+    // game's tables copied into the shell's configuration.
+    static void configure(const std::shared_ptr<rt::Stage>& stage);
 
     // Use create().
     GameMain() = default;

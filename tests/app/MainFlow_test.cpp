@@ -2,21 +2,30 @@
 // file placed under the game's first level name, its completion and the well-done popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LevelFixture.h"
 #include "runtime/display/MovieClip.h"
 #include "src/data/IO.h"
+#include "src/game/GameEvent.h"
+#include "src/game/t/GameConfigBase.h"
 #include "src/game/t/LevelItem.h"
 #include "src/game/t/WellDoneBase.h"
 #include "src/property/PropertyManager.h"
 #include "tests/app/GameRun.h"
+#include "tests/app/ShellFlow.h"
+#include "tests/support/ContainedErrors.h"
 
 namespace {
 
 using kit::LevelItem;
+using Errors = std::vector<testsupport::ContainedError>;
 
 // The built fixture levels, under the names of the game's first two levels.
 constexpr const char* LEVEL_1 = "LevelA";
@@ -30,8 +39,10 @@ protected:
         placeContent("HostLevel_A", "QK_001");
         placeContent("HostLevel_B", "QK_002");
         host.install();
-        start();
+        startGame();
     }
+    // The game as it ships; a fixture may start another way.
+    virtual void startGame() { start(); }
 
     // The banner and scene-change requests the host has had, as "banner on", "banner off", "ad".
     std::vector<std::string> flowRequests() const {
@@ -75,6 +86,13 @@ protected:
     int frameOf(int level) {
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(harness.pointer().find("level_" + std::to_string(level)));
         return clip ? clip->currentFrame() : 0;
+    }
+
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        for (const auto& m : host.received)
+            if (m.name == "LUMIVO_SHOW_INFO") out.push_back(m.argument.asRecord().find("info")->asText());
+        return out;
     }
 
     static bool stored(int level) {
@@ -157,5 +175,221 @@ TEST_F(MainFlowTest, ALevelAskingForTheNextTwiceGoesOnOnce) {
     EXPECT_TRUE(stored(2));
     EXPECT_FALSE(stored(3));
 }
+
+
+// A level whose code fails, while it is played or under the well-done popup, is left for the
+// level select with a toast; the game goes on.
+TEST_F(MainFlowTest, ALevelWhoseCodeFailsIsLeftForTheLevelSelectWithAToast) {
+    for (bool underThePopup : {false, true}) {
+        SCOPED_TRACE(underThePopup ? "under the popup" : "while played");
+        levelfixture::clearRecords();
+        host.received.clear();
+        tap("start_mc");
+        enterLevel(1);
+        if (underThePopup) finish(LEVEL_1);
+        levelfixture::command(LEVEL_1, levelfixture::FAIL);
+        harness.advance(1000);
+        EXPECT_EQ(testsupport::takeContainedErrors(), (Errors{{"swfs/QK_001.so", levelfixture::HANDLER_FAILURE}}));
+        EXPECT_EQ(toasts(), std::vector<std::string>{"模块运行出错：QK_001.so"});
+        EXPECT_EQ(kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID), nullptr) << "no popup left";
+        EXPECT_EQ(game->currentLevel(), nullptr);
+        EXPECT_EQ(game->uiStack()->length(), 2) << "on the level select";
+        EXPECT_EQ(levelfixture::record(LEVEL_1).disposes, 1);
+        auto requests = flowRequests();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "ad"), 2) << "entering and leaving";
+        tap("home_mc");
+    }
+    int arrivals = levelfixture::record(LEVEL_1).arrivals;
+    tap("start_mc");
+    enterLevel(1);
+    EXPECT_EQ(levelfixture::record(LEVEL_1).arrivals, arrivals + 1) << "the game goes on";
+}
+
+TEST_F(MainFlowTest, TheLevelHearsItsPreCompleteWithItsCompletionStoredBeforeThePopupOpens) {
+    tap("start_mc");
+    enterLevel(1);
+    std::vector<std::string> seen;
+    game->currentLevel()->content()->addEventListener(kit::GameEvent::LEVEL_PRE_COMPLETE, [&](rt::Event&) {
+        bool popup = kit::PropertyManager::getProperty(kit::WellDoneBase::PROPERTY_ID) != nullptr;
+        seen.push_back(std::string(stored(1) ? "stored" : "not stored") + ", popup " + (popup ? "open" : "closed"));
+    });
+    finish(LEVEL_1);
+    EXPECT_EQ(seen, std::vector<std::string>{"stored, popup closed"});
+}
+
+struct BadFile {
+    const char* what;
+    const char* bytes;  // null: no file at all
+};
+void PrintTo(const BadFile& f, std::ostream* out) { *out << f.what; }
+
+// The level's content file is missing or damaged: after the toast the player is back on the
+// level select, which answers as before.
+class BrokenLevelFileTest : public MainFlowTest, public testing::WithParamInterface<BadFile> {
+protected:
+    void breakFile(const std::string& file) const {
+        auto path = dir / "content" / "swfs" / (file + ".so");
+        std::filesystem::remove(path);
+        if (GetParam().bytes) std::ofstream(path) << GetParam().bytes;
+    }
+    void expectBackOnTheLevelSelect(const std::string& file) {
+        EXPECT_EQ(toasts(), std::vector<std::string>{"模块加载失败：" + file + ".so"});
+        EXPECT_EQ(game->currentLevel(), nullptr);
+        EXPECT_EQ(game->uiStack()->length(), 2);
+        EXPECT_EQ(game->numChildren(), 2) << "the title screen and the level select, nothing covered";
+    }
+};
+
+TEST_P(BrokenLevelFileTest, EnteringItShowsTheToastAndBringsThePlayerBackToTheLevelSelect) {
+    breakFile("QK_001");
+    tap("start_mc");
+    enterLevel(1);
+    harness.advance(1000);
+    expectBackOnTheLevelSelect("QK_001");
+    EXPECT_EQ(frameOf(1), LevelItem::OPEN_FRAME);
+    tap("home_mc");
+    EXPECT_EQ(game->uiStack()->length(), 1) << "the level select answers";
+}
+
+TEST_P(BrokenLevelFileTest, AfterAStepToItTheFinishedLevelGoesToo) {
+    breakFile("QK_002");
+    tap("start_mc");
+    enterLevel(1);
+    finish(LEVEL_1);
+    doubleTap("next_mc");
+    harness.advance(1000);
+    expectBackOnTheLevelSelect("QK_002");
+    EXPECT_EQ(levelfixture::record(LEVEL_1).disposes, 1);
+    EXPECT_EQ(frameOf(1), LevelItem::COMPLETED_FRAME);
+    EXPECT_EQ(frameOf(2), LevelItem::OPEN_FRAME);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenLevelFileTest,
+                         testing::Values(BadFile{"missing", nullptr}, BadFile{"garbage", "\x7f" "ELF, or so it says"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The last two levels of the game, items 8 and 9, with the seven before them finished.
+class LastLevelsTest : public MainFlowTest {
+protected:
+    void startGame() override {
+        placeContent("HostLevel_A", "QK_011");
+        placeContent("HostLevel_B", "QK_012");
+        rt::SystemServices::instance().configure(settings);
+        for (int n = 1; n <= 7; ++n) kit::IO::writeData("level" + std::to_string(n) + "_completed", true);
+        start();
+    }
+};
+
+TEST_F(LastLevelsTest, NextFromTheEighthEntersTheNinthModuleWithOneAd) {
+    tap("start_mc");
+    enterLevel(8);
+    ASSERT_NE(game->currentLevel(), nullptr);
+    EXPECT_EQ(game->currentLevel()->levelID(), "level8");
+    finish(LEVEL_1);
+    auto before = flowRequests().size();
+    doubleTap("next_mc");
+    ASSERT_NE(game->currentLevel(), nullptr);
+    EXPECT_EQ(game->currentLevel()->levelID(), "level9");
+    EXPECT_EQ(game->currentLevelIndex(), 9);
+    EXPECT_EQ(levelfixture::record(LEVEL_2).arrivals, 1);
+    EXPECT_EQ(requestsSince(before), (std::vector<std::string>{"banner on", "ad"}));
+    finish(LEVEL_2);
+    EXPECT_TRUE(stored(9));
+}
+
+// The shell's flow over the game's screens with a configuration of the test's own.
+class ShellFlowTest : public MainFlowTest {
+protected:
+    void startGame() override {}
+    void TearDown() override {
+        if (flow) stage->removeChild(flow);
+        flow.reset();
+        MainFlowTest::TearDown();
+    }
+    void startFlow(gametest::FlowChanges changes) {
+        rt::SystemServices::instance().configure(settings);
+        flow = gametest::ShellFlow::create(stage, std::move(changes));
+        stage->addChild(flow);
+    }
+    // No level waits for the one before it.
+    static void openEveryLevel() {
+        for (auto& entry : kit::GameConfigBase::LEVELS) entry = rt::Record().set("swf", entry["swf"]);
+    }
+
+    std::shared_ptr<gametest::ShellFlow> flow;
+};
+
+TEST_F(ShellFlowTest, WithoutAPopupAFinishedLevelIsLeftAtOnceAndShownCompleted) {
+    startFlow({.wellDone = false});
+    tap("start_mc");
+    enterLevel(1);
+    auto before = flowRequests().size();
+    levelfixture::command(LEVEL_1, levelfixture::COMPLETE);
+    EXPECT_TRUE(stored(1));
+    harness.advance(1000);
+    EXPECT_EQ(flow->currentLevel(), nullptr);
+    EXPECT_EQ(flow->uiStack()->length(), 2) << "on the level select";
+    EXPECT_EQ(levelfixture::record(LEVEL_1).disposes, 1);
+    EXPECT_EQ(frameOf(1), LevelItem::COMPLETED_FRAME);
+    EXPECT_EQ(frameOf(2), LevelItem::OPEN_FRAME);
+    EXPECT_EQ(requestsSince(before), std::vector<std::string>{"ad"});
+}
+
+// Level 2's button carries a get-free badge; its first tap is the badge's.
+TEST_F(ShellFlowTest, ABadgedLevelIsEnteredWithoutAnAdAndReachedByNextWithExactlyOne) {
+    startFlow({.configure = openEveryLevel, .badged = {2}});
+    tap("start_mc");
+    auto before = flowRequests().size();
+    tap("level_2");
+    EXPECT_EQ(flow->currentLevel(), nullptr) << "the badge took the tap";
+    enterLevel(2);
+    ASSERT_NE(flow->currentLevel(), nullptr);
+    EXPECT_EQ(flow->currentLevel()->levelID(), "level2");
+    EXPECT_EQ(requestsSince(before), std::vector<std::string>{}) << "no scene-change ad on entry";
+
+    levelfixture::command(LEVEL_2, levelfixture::QUIT);
+    harness.advance(1000);
+    enterLevel(1);
+    finish(LEVEL_1);
+    before = flowRequests().size();
+    doubleTap("next_mc");
+    ASSERT_NE(flow->currentLevel(), nullptr);
+    EXPECT_EQ(flow->currentLevel()->levelID(), "level2");
+    EXPECT_EQ(requestsSince(before), (std::vector<std::string>{"banner on", "ad"}));
+}
+
+TEST_F(ShellFlowTest, ATableEntryWithoutAFileKeepsTheNumberingOfTheOthers) {
+    placeContent("HostLevel_B", "QK_003");
+    startFlow({.configure = [] {
+        openEveryLevel();
+        kit::GameConfigBase::LEVELS[1] = rt::Record();
+    }});
+    EXPECT_EQ(flow->getLevel("level2"), nullptr);
+    ASSERT_NE(flow->getLevel("level3"), nullptr);
+    EXPECT_EQ(flow->getLevel("level3")->swfName(), "QK_003.so");
+    EXPECT_EQ(flow->getLevel("level9")->swfName(), "QK_012.so");
+    tap("start_mc");
+    enterLevel(3);
+    EXPECT_EQ(flow->currentLevel(), flow->getLevel("level3"));
+    EXPECT_EQ(flow->currentLevelIndex(), 3);
+    EXPECT_EQ(levelfixture::record(LEVEL_2).arrivals, 1);
+}
+
+class LevelTipTest : public ShellFlowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LevelTipTest, TheFingerTipIsShownOnlyWhenTheConfigurationAsksForIt) {
+    startFlow({.configure = [tip = GetParam()] { kit::GameConfigBase::SHOW_LEVEL_TIP = tip; }});
+    tap("start_mc");
+    bool shown = true;
+    try {
+        harness.pointer().find("hand");  // the finger of the tip
+    } catch (const std::invalid_argument&) {
+        shown = false;
+    }
+    EXPECT_EQ(shown, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tip, LevelTipTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "shown" : "none"; });
 
 }  // namespace

@@ -31,6 +31,13 @@ protected:
         EXPECT_TRUE(levelSelect->parent()->visible());
         EXPECT_DOUBLE_EQ(levelSelect->parent()->x(), 0);
     }
+    // Level 1, with the smart game it asked for over it.
+    void playUnderTheSmartGame() {
+        play("level1");
+        command(LEVEL_A, levelfixture::ASK_SMART_GAME);
+        arrive();
+        finishSlides();
+    }
     // The host goes on: a level entered now plays.
     void expectTheHostGoesOn() {
         play("level2");
@@ -74,10 +81,7 @@ TEST_F(ModuleFaultTest, ALevelWhoseCodeFailsIsLeftWithAToastAndUnloaded) {
 
 // The level's timer keeps failing while the smart game runs over it: both go.
 TEST_F(ModuleFaultTest, ALevelFailingUnderItsSmartGameLeavesWithIt) {
-    play("level1");
-    command(LEVEL_A, levelfixture::ASK_SMART_GAME);
-    arrive();
-    finishSlides();
+    playUnderTheSmartGame();
     command(LEVEL_A, levelfixture::FAIL_IN_TIMER);
     wait(150);
     finishSlides();
@@ -92,10 +96,7 @@ TEST_F(ModuleFaultTest, ALevelFailingUnderItsSmartGameLeavesWithIt) {
 }
 
 TEST_F(ModuleFaultTest, ASmartGameWhoseCodeFailsGivesTheLevelBackWithALoss) {
-    play("level1");
-    command(LEVEL_A, levelfixture::ASK_SMART_GAME);
-    arrive();
-    finishSlides();
+    playUnderTheSmartGame();
     command(GAME, levelfixture::WIN);
     command(GAME, levelfixture::FAIL);
     finishSlides();
