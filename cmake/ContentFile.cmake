@@ -17,6 +17,9 @@
 # kept local) and is compiled with -fno-gnu-unique: a unique symbol, which an inline function's
 # static local becomes otherwise, keeps dlclose from unmapping the file without a word. The
 # build checks the result for unique symbols and thread-local storage, which does the same.
+#
+# Each content file built is listed in swfs/manifest with its size and hash (tools/contentmanifest):
+# the loader refuses a file that is not listed or does not match, before it maps any of it.
 
 set(CONTENT_FILE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -123,7 +126,10 @@ function(add_content_file name)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/out/swfs)
+  # The loader maps only a file listed with its size and hash in the manifest beside it.
+  add_dependencies(${name} contentmanifest)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${name}> -P ${CONTENT_FILE_CMAKE_DIR}/ContentFileCheck.cmake
+    COMMAND contentmanifest $<TARGET_FILE:${name}>
     VERBATIM)
 endfunction()

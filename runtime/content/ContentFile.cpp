@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "runtime/content/ContentEntry.h"
+#include "runtime/content/ContentManifest.h"
 #include "runtime/content/SymbolLibrary.h"
 #include "runtime/core/Domain.h"
 #include "runtime/core/Scheduler.h"
@@ -42,6 +43,7 @@ bool ContentFile::loaded(const std::string& path) { return loadedPaths().count(p
 bool ContentFile::closing(const std::string& path) { return closingPaths().count(path) > 0; }
 
 std::shared_ptr<ContentFile> ContentFile::open(const std::string& path, const std::string& name, ClassDomain domain) {
+    ContentManifest::verify(path);
     dlerror();
     void* handle = dlopen(path.c_str(), RTLD_NOW | (domain == ClassDomain::Program ? RTLD_GLOBAL : RTLD_LOCAL));
     if (!handle) {

@@ -29,7 +29,8 @@ public:
     // Either way a symbol the program defines is taken from the program.
     enum class ClassDomain { Child, Program };
 
-    // Maps the file. Throws std::runtime_error with the loader's reason when it cannot.
+    // Maps the file once it matches its line in the manifest beside it (ContentManifest). Throws
+    // std::runtime_error saying why it is refused, or with the loader's reason when it cannot be mapped.
     static std::shared_ptr<ContentFile> open(const std::string& path, const std::string& name, ClassDomain domain);
     ~ContentFile();
     ContentFile(const ContentFile&) = delete;

@@ -4,7 +4,8 @@
 //
 // The outcome comes at a later turn, never inside load(): "init" when the root object is
 // initialised (content() has it), or "ioError" (an IOErrorEvent saying why) for a file that is
-// missing, unreadable, no content file, one whose code fails to load or whose art is bad, one
+// missing, unreadable, not listed in its folder's manifest or different from its line there (cut
+// short, damaged), no content file, one whose code fails to load or whose art is bad, one
 // loaded already by another loader, or one still held by an earlier load (a load waits up to a
 // second for an earlier unload to finish).
 // unload() stops everything the file still runs and then takes it away (see ContentFile).

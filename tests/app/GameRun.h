@@ -17,6 +17,7 @@
 #include "app/MainProgram.h"
 #include "runtime/app/HeadlessHarness.h"
 #include "runtime/content/ContentLoader.h"
+#include "runtime/content/ContentManifest.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/SystemServices.h"
 #include "src/game/t/GameConfigBase_internal.h"
@@ -71,10 +72,12 @@ protected:
         ASSERT_NE(game, nullptr);
     }
 
-    // Places a content file of the build's swfs/ folder under another name in the test's folder.
+    // Places a content file of the build's swfs/ folder under another name in the test's folder,
+    // listed in the folder's manifest as the loader wants it.
     void placeContent(const std::string& built, const std::string& as) const {
-        std::filesystem::copy_file(std::filesystem::path(TEST_OUT_DIR) / "swfs" / (built + ".so"),
-                                   dir / "content" / "swfs" / (as + ".so"));
+        auto placed = dir / "content" / "swfs" / (as + ".so");
+        std::filesystem::copy_file(std::filesystem::path(TEST_OUT_DIR) / "swfs" / (built + ".so"), placed);
+        rt::ContentManifest::record(placed.parent_path(), placed.filename(), rt::ContentManifest::entryOf(placed));
     }
 
     // Taps a named object and lets the clock run on until what it starts has settled.

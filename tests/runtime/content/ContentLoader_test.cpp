@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "FixtureHost.h"
+#include "runtime/content/ContentManifest.h"
 #include "runtime/content/IOErrorEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/input/Drag.h"
@@ -327,10 +330,17 @@ protected:
         std::filesystem::create_directories(folder / "swfs");
         std::ofstream(folder / "swfs/Corrupt.so") << "this is not a shared library";
         std::ofstream(folder / "swfs/Empty.so");
-        for (const char* file : {"swfs/NoEntry.so", "swfs/BrokenArt.so"})
+        for (const char* file : {"swfs/NoEntry.so", "swfs/BrokenArt.so", "swfs/Fixture_001.so"})
             std::filesystem::copy_file(std::filesystem::path(saved) / file, folder / file);
+        // Listed as they are, so that what is wrong with them beyond the manifest is found.
+        for (const char* file : {"Corrupt.so", "Empty.so", "NoEntry.so", "BrokenArt.so", "Fixture_001.so"})
+            list(file, file);
         std::filesystem::create_directories(folder / "swfs/Folder.so");
         ContentLoader::setContentFolder(folder.string());
+    }
+    // Lists the file `as` in the manifest of the test's folder with the size and hash of `file`.
+    void list(const std::string& as, const std::string& file) const {
+        rt::ContentManifest::record(folder / "swfs", as, rt::ContentManifest::entryOf(folder / "swfs" / file));
     }
     void TearDown() override {
         ContentLoaderTest::TearDown();
@@ -363,6 +373,76 @@ TEST_F(BadContentTest, EveryUnreadableFileGivesTheInputOutputError) {
     }
     closeTurns();
     EXPECT_FALSE(mapped((folder / "swfs/NoEntry.so").string()));
+}
+
+// A damaged content file crashed the program inside dlopen (a bus error for one cut short, a
+// segmentation fault for flipped bits): it is refused before any of it is mapped.
+TEST_F(BadContentTest, AFileThatDoesNotMatchTheManifestIsRefusedBeforeItIsMapped) {
+    namespace fs = std::filesystem;
+    const fs::path swfs = folder / "swfs";
+    const auto built = fs::file_size(swfs / "Fixture_001.so");
+    auto flip = [](const fs::path& file, std::uintmax_t at) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(static_cast<std::streamoff>(at));
+        char byte = static_cast<char>(f.get() ^ 0x5a);
+        f.seekp(static_cast<std::streamoff>(at));
+        f.put(byte);
+    };
+    struct Case {
+        const char* title;
+        std::function<void(const fs::path&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut to 4 kB", [](const fs::path& f) { fs::resize_file(f, 4096); }, "has 4096 bytes where"},
+        {"cut to half", [&](const fs::path& f) { fs::resize_file(f, built / 2); }, "bytes where"},
+        {"bits flipped in its header", [&](const fs::path& f) { flip(f, 20); }, "do not match its hash"},
+        {"bits flipped in its code", [&](const fs::path& f) { flip(f, built / 3), flip(f, built / 2); },
+         "do not match its hash"},
+        {"not listed", [&](const fs::path& f) { fs::remove(swfs / rt::ContentManifest::FILE_NAME); list("Other.so", f.filename()); },
+         "Damaged.so is not listed in"},
+        {"no manifest", [&](const fs::path&) { fs::remove(swfs / rt::ContentManifest::FILE_NAME); }, "there is no"},
+        {"a manifest of garbage",
+         [&](const fs::path&) { std::ofstream(swfs / rt::ContentManifest::FILE_NAME) << "Damaged.so many\n"; },
+         "line 1 of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::copy_file(swfs / "Fixture_001.so", swfs / "Damaged.so", fs::copy_options::overwrite_existing);
+        list("Damaged.so", "Damaged.so");
+        c.damage(swfs / "Damaged.so");
+        errors.clear();
+        loader.load("swfs/Damaged");
+        nextTurn();
+        EXPECT_EQ(inits, 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("swfs/Damaged: refused: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_FALSE(mapped((swfs / "Damaged.so").string()));
+    }
+}
+
+// The manifest is kept by parallel builds: every file recorded keeps its line, a file built
+// again has its line replaced, and a file that matches its line loads.
+TEST_F(BadContentTest, TheManifestKeepsALineAFileAndLoadsWhatMatches) {
+    namespace fs = std::filesystem;
+    const fs::path swfs = folder / "swfs";
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 8; ++i)
+        writers.emplace_back([&, i] { list("Copy" + std::to_string(i) + ".so", "Fixture_001.so"); });
+    for (auto& w : writers) w.join();
+    list("Fixture_001.so", "Empty.so");
+    list("Fixture_001.so", "Fixture_001.so");
+    std::ifstream manifest(swfs / rt::ContentManifest::FILE_NAME);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(manifest, line);) lines.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(lines, (std::vector<std::string>{"BrokenArt.so", "Copy0.so", "Copy1.so", "Copy2.so", "Copy3.so", "Copy4.so",
+                                               "Copy5.so", "Copy6.so", "Copy7.so", "Corrupt.so", "Empty.so",
+                                               "Fixture_001.so", "NoEntry.so"}));
+    loader.load("swfs/Fixture_001");
+    nextTurn();
+    EXPECT_EQ(inits, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
