@@ -1,9 +1,9 @@
 #include "runtime/content/LibraryChecker.h"
 
 #include <algorithm>
-#include <map>
 
 #include "runtime/content/NameHint.h"
+#include "runtime/content/SymbolNesting.h"
 
 namespace rt {
 
@@ -28,7 +28,7 @@ public:
             else if (s.kind == SymbolKind::Sound && !s.file.empty()) file(s, {".wav", ".ogg"}, "a WAV or OGG sound");
             else placements(s);
         }
-        for (const auto& s : lib_.symbols) cycleFrom(s);
+        checkNesting(lib_, problems_);
     }
 
 private:
@@ -54,36 +54,10 @@ private:
             }
     }
 
-    // Depth-first over the placements; a symbol met again on the current path contains itself.
-    void cycleFrom(const SymbolDefinition& s) {
-        if (state_[s.name] != Unvisited) return;
-        state_[s.name] = OnPath;
-        path_.push_back(s.name);
-        for (const auto& frame : s.frames)
-            for (const auto& p : frame.children) {
-                const SymbolDefinition* child = p.symbol.empty() ? nullptr : lib_.find(p.symbol);
-                if (!child) continue;
-                if (state_[child->name] == OnPath) reportCycle(s, p, child->name);
-                else cycleFrom(*child);
-            }
-        path_.pop_back();
-        state_[s.name] = Done;
-    }
-
-    void reportCycle(const SymbolDefinition& s, const Placement& p, const std::string& again) {
-        std::string chain;
-        auto start = std::find(path_.begin(), path_.end(), again);
-        for (auto it = start; it != path_.end(); ++it) chain += *it + " > ";
-        problems_.add(s.name, p.pointer + "/symbol", "symbol contains itself: " + chain + again);
-    }
-
-    enum State { Unvisited, OnPath, Done };
     const LibraryDefinition& lib_;
     const std::vector<std::string>& artFiles_;
     ContentProblems& problems_;
     std::vector<std::string> names_;
-    std::map<std::string, State> state_;
-    std::vector<std::string> path_;
 };
 
 }  // namespace

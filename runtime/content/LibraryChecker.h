@@ -1,6 +1,7 @@
 #pragma once
-// The cross-references of a library: every placed symbol exists and can be shown, no symbol
-// contains itself, and every picture and recorded sound names an art file of the right type.
+// The cross-references of a library: every placed symbol exists and can be shown, making a
+// symbol stays within bounds (SymbolNesting), and every picture and recorded sound names an art
+// file of the right type.
 #include <string>
 #include <vector>
 

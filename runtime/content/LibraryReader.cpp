@@ -4,6 +4,8 @@
 #include <set>
 
 #include "runtime/content/JsonFields.h"
+#include "runtime/content/LibraryDocument.h"
+#include "runtime/content/LibraryLimits.h"
 #include "runtime/content/ShapeReader.h"
 
 namespace rt {
@@ -12,27 +14,15 @@ using nlohmann::json;
 
 namespace {
 
-std::string lineAndColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') ++line, column = 1;
-        else ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// nlohmann's message without its "[json.exception.parse_error.101] parse error at ...: " prefix.
-std::string parseReason(const json::parse_error& e) {
-    std::string what = e.what();
-    auto colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 class Reader {
 public:
     Reader(LibraryDefinition& lib, ContentProblems& problems) : lib_(lib), problems_(problems) {}
 
     void document(const json& doc) {
+        if (!doc.is_object()) {
+            problems_.add("", "/symbols", std::string("expected a document {\"symbols\": [...]}, found ") + doc.type_name());
+            return;
+        }
         JsonFields top(doc, "", "", problems_);
         top.allowOnly({"symbols"});
         const json* symbols = top.get("symbols");
@@ -81,11 +71,12 @@ private:
         std::map<std::string, std::string> labels;
         for (std::size_t i = 0; i < frames->size(); ++i) {
             JsonFields ff((*frames)[i], f.at("frames") + "/" + std::to_string(i), def.name, problems_);
-            if (ff.isObject()) frame(ff, def, labels);
+            if (ff.isObject() && !frame(ff, def, labels)) return;
         }
     }
 
-    void frame(const JsonFields& f, SymbolDefinition& def, std::map<std::string, std::string>& labels) {
+    // False when the clip cannot take the frame: the frames after it are not read either.
+    bool frame(const JsonFields& f, SymbolDefinition& def, std::map<std::string, std::string>& labels) {
         f.allowOnly({"label", "stop", "duration", "children"});
         FrameDefinition frame;
         frame.label = f.text("label", "");
@@ -93,18 +84,41 @@ private:
         if (!frame.label.empty() && !labels.emplace(frame.label, f.pointer()).second)
             f.problem(f.at("label"), "label '" + frame.label + "' is used already by " + labels[frame.label]);
         frame.children = children(f, def.name);
-        auto duration = static_cast<int>(f.number("duration", 1, 1, 100000));
+        auto duration = static_cast<std::size_t>(f.number("duration", 1, 1, 100000));
+        if (!roomFor(f, def, duration, frame.children.size())) return false;
         def.frames.push_back(frame);
         // The frames a keyframe spans show the same children; its label and stop mark are on the first.
         frame.label.clear();
         frame.stop = false;
-        for (int i = 1; i < duration; ++i) def.frames.push_back(frame);
+        for (std::size_t i = 1; i < duration; ++i) def.frames.push_back(frame);
+        return true;
+    }
+
+    // Every frame a keyframe spans is kept with its children: a few keyframes of long durations
+    // could otherwise take gigabytes.
+    bool roomFor(const JsonFields& f, const SymbolDefinition& def, std::size_t duration, std::size_t children) {
+        using namespace library_limits;
+        std::string where = f.has("duration") ? f.at("duration") : f.pointer();
+        if (def.frames.size() + duration > MAX_FRAMES) {
+            f.problem(where, "the clip would have " + std::to_string(def.frames.size() + duration) +
+                                 " frames with this keyframe, more than " + std::to_string(MAX_FRAMES) +
+                                 "; shorten its durations");
+            return false;
+        }
+        placed_ += duration * children;
+        if (placed_ <= MAX_PLACEMENTS) return true;
+        if (!tooManyPlaced_)
+            f.problem(where, "with this keyframe the library places more than " + std::to_string(MAX_PLACEMENTS) +
+                                 " children, every frame of a duration counted; shorten durations or place fewer children");
+        tooManyPlaced_ = true;
+        return false;
     }
 
     void sprite(const JsonFields& f, SymbolDefinition& def) {
         def.kind = SymbolKind::Sprite;
         f.allowOnly({"name", "kind", "children"});
-        def.frames.push_back({"", false, children(f, def.name)});
+        FrameDefinition only{"", false, children(f, def.name)};
+        if (roomFor(f, def, 1, only.children.size())) def.frames.push_back(std::move(only));
     }
 
     void picture(const JsonFields& f, SymbolDefinition& def) {
@@ -129,6 +143,11 @@ private:
         if (!node) return list;
         if (!node->is_array()) {
             f.problem(f.at("children"), "expected a list of children");
+            return list;
+        }
+        if (node->size() > library_limits::MAX_CHILDREN) {
+            f.problem(f.at("children"), std::to_string(node->size()) + " children on one frame, more than " +
+                                            std::to_string(library_limits::MAX_CHILDREN) + "; group them in symbols");
             return list;
         }
         std::set<std::string> names;
@@ -199,6 +218,8 @@ private:
 
     LibraryDefinition& lib_;
     ContentProblems& problems_;
+    std::size_t placed_ = 0;  // placements kept so far, every frame of a duration counted
+    bool tooManyPlaced_ = false;
     std::map<std::string, int> shapeIndex_;
     std::map<std::string, int> textIndex_;
 };
@@ -207,14 +228,7 @@ private:
 
 LibraryDefinition readLibrary(std::string_view document, ContentProblems& problems) {
     LibraryDefinition lib;
-    json doc;
-    try {
-        doc = json::parse(document.begin(), document.end(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        problems.add("", lineAndColumn(document, e.byte), parseReason(e));
-        return lib;
-    }
-    Reader(lib, problems).document(doc);
+    if (auto doc = parseLibraryDocument(document, problems)) Reader(lib, problems).document(*doc);
     return lib;
 }
 

@@ -13,6 +13,36 @@ std::string sprite(const std::string& name, const std::string& children) {
     return R"({"name": ")" + name + R"(", "kind": "sprite", "children": [)" + children + "]}";
 }
 std::string doc(const std::string& symbols) { return R"({"symbols": [)" + symbols + "]}"; }
+const std::string DOT = R"({"shape": [{"circle": [0, 0, 1], "fill": "#fff"}]})";
+
+// S0 places S1, which places S2, ... and the last a dot.
+std::string chain(int length) {
+    std::string symbols;
+    for (int i = 0; i < length; ++i) {
+        std::string child = i + 1 < length ? R"({"symbol": "S)" + std::to_string(i + 1) + "\"}" : DOT;
+        symbols += (i ? "," : "") + sprite("S" + std::to_string(i), child);
+    }
+    return doc(symbols);
+}
+
+// D0 places D1 twice, which places D2 twice, ...: each level doubles what is made.
+std::string diamond(int levels) {
+    std::string symbols;
+    for (int i = 0; i < levels; ++i) {
+        std::string next = R"({"symbol": "D)" + std::to_string(i + 1) + "\"}";
+        symbols += (i ? "," : "") + sprite("D" + std::to_string(i), i + 1 < levels ? next + "," + next : DOT);
+    }
+    return doc(symbols);
+}
+
+// A clip of `keyframes` keyframes, each lasting `duration` frames with `children` dots.
+std::string longClip(int keyframes, int duration, int children) {
+    std::string dots, frames;
+    for (int i = 0; i < children; ++i) dots += (i ? "," : "") + DOT;
+    for (int i = 0; i < keyframes; ++i)
+        frames += (i ? "," : "") + std::string(R"({"duration": )") + std::to_string(duration) + R"(, "children": [)" + dots + "]}";
+    return doc(R"({"name": "Long", "kind": "clip", "frames": [)" + frames + "]}");
+}
 
 struct BadCase {
     const char* title;
@@ -39,6 +69,14 @@ TEST_P(BadLibrary, IsReportedWithFileSymbolAndPosition) {
     EXPECT_EQ(p.symbol, c.symbol);
     EXPECT_EQ(p.where, c.where);
     EXPECT_NE(p.message.find(c.says), std::string::npos) << p.describe();
+    // A content file's library opens only without problems, and says the same.
+    try {
+        SymbolLibrary library("swfs/T.so", art.art());
+        ADD_FAILURE() << "the library opened";
+    } catch (const rt::ContentError& e) {
+        ASSERT_EQ(e.problems().size(), 1u) << e.what();
+        EXPECT_EQ(e.problems()[0].describe(), p.describe());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad recipe", doc(R"({"name": "S", "kind": "sound", "recipe": {"waveform": "bell", "notes": []}})"), "S",
                 "/symbols/0/recipe/waveform", "bell"},
         BadCase{"sound of nothing", doc(R"({"name": "S", "kind": "sound"})"), "S", "/symbols/0",
-                "either a \"file\""}),
+                "either a \"file\""},
+        // Libraries that exhausted the stack or the memory, or escaped the reader without a position.
+        BadCase{"number too large", "{\"symbols\": [\n  {\"name\": \"A\", \"kind\": \"sprite\", \"x\": 1e400}]}", "",
+                "line 2, column 44", "number overflow parsing '1e400'"},
+        BadCase{"nested 50000 deep", doc(sprite("A", "{\"shape\": " + std::string(50000, '[') + std::string(50000, ']') + "}")),
+                "", "line 1, column 128", "nested more than 64 deep"},
+        BadCase{"chain of 10000 symbols", chain(10000), "S9967", "/symbols/9967/children/0/symbol",
+                "holds symbols 33 deep through 'S9968', more than 32"},
+        BadCase{"diamond of 25 symbols", diamond(25), "D12", "/symbols/12",
+                "would be made of 12287 display objects, more than 10000"},
+        BadCase{"200 frames of 100000", longClip(200, 100000, 1), "Long", "/symbols/0/frames/0/duration",
+                "would have 100000 frames with this keyframe, more than 10000"},
+        BadCase{"frames beyond the limit", longClip(3, 4000, 1), "Long", "/symbols/0/frames/2/duration",
+                "would have 12000 frames"},
+        BadCase{"placements beyond the limit", longClip(100, 100, 11), "Long", "/symbols/0/frames/90/duration",
+                "places more than 100000 children"},
+        BadCase{"1001 children on a frame", doc(sprite("A", [] {
+                    std::string dots;
+                    for (int i = 0; i < 1001; ++i) dots += (i ? "," : "") + DOT;
+                    return dots;
+                }())),
+                "A", "/symbols/0/children", "1001 children on one frame, more than 1000"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string name = info.param.title;
         for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
