@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "runtime/content/JsonFields.h"
 #include "runtime/content/LibraryDocument.h"
@@ -186,18 +187,16 @@ private:
     // Equal inline shapes share one definition, so an unchanged shape on consecutive frames is
     // recognised as the same child.
     int shape(const json& node, const JsonFields& f) {
-        std::string text = node.dump();
-        if (auto it = shapeIndex_.find(text); it != shapeIndex_.end()) return it->second;
+        if (auto it = shapeIndex_.find(&node); it != shapeIndex_.end()) return it->second;
         ShapeDefinition def = readShape(node, f.at("shape"), f.symbol(), problems_);
         int index = static_cast<int>(lib_.shapes.size());
         lib_.shapes.push_back(std::move(def));
-        shapeIndex_.emplace(std::move(text), index);
+        shapeIndex_.emplace(&node, index);
         return index;
     }
 
     int text(const json& node, const JsonFields& placement) {
-        std::string key = node.dump();
-        if (auto it = textIndex_.find(key); it != textIndex_.end()) return it->second;
+        if (auto it = textIndex_.find(&node); it != textIndex_.end()) return it->second;
         JsonFields f(node, placement.at("text"), placement.symbol(), problems_);
         f.allowOnly({"text", "size", "color", "bold", "font", "align"});
         TextDefinition t;
@@ -212,7 +211,7 @@ private:
         if (t.text.empty()) f.problem(f.at("text"), "a text needs a non-empty \"text\"");
         int index = static_cast<int>(lib_.texts.size());
         lib_.texts.push_back(std::move(t));
-        textIndex_.emplace(std::move(key), index);
+        textIndex_.emplace(&node, index);
         return index;
     }
 
@@ -220,8 +219,13 @@ private:
     ContentProblems& problems_;
     std::size_t placed_ = 0;  // placements kept so far, every frame of a duration counted
     bool tooManyPlaced_ = false;
-    std::map<std::string, int> shapeIndex_;
-    std::map<std::string, int> textIndex_;
+    // Inline drawings met so far by their content (nodes of the document, which outlives the reader).
+    struct SameContent {
+        std::size_t operator()(const json* node) const { return std::hash<json>{}(*node); }
+        bool operator()(const json* a, const json* b) const { return *a == *b; }
+    };
+    std::unordered_map<const json*, int, SameContent, SameContent> shapeIndex_;
+    std::unordered_map<const json*, int, SameContent, SameContent> textIndex_;
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "runtime/content/SymbolLibrary.h"
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "runtime/content/ArtHash.h"
 #include "runtime/content/ContentError.h"
 #include "runtime/content/LibraryChecker.h"
 #include "runtime/content/LibraryReader.h"
@@ -35,11 +38,11 @@ std::shared_ptr<BitmapData> decodePicture(const SymbolDefinition& s, const Embed
     }
 }
 
-std::shared_ptr<const Sound> renderSound(const SymbolDefinition& s, const EmbeddedArt& art, ContentProblems& problems) {
+std::shared_ptr<const SoundData> renderSound(const SymbolDefinition& s, const EmbeddedArt& art, ContentProblems& problems) {
     try {
-        if (!s.recipe.empty()) return Sound::fromRecipe(s.name, nlohmann::json::parse(s.recipe));
+        if (!s.recipe.empty()) return Sound::fromRecipe(s.name, nlohmann::json::parse(s.recipe))->data();
         const EmbeddedFile* f = art.find(s.file);
-        return Sound::fromBytes(s.name, {f->begin, f->size()});
+        return Sound::fromBytes(s.name, {f->begin, f->size()})->data();
     } catch (const SoundError& e) {
         if (!e.problem().empty()) problems.add(s.name, s.pointer + "/recipe" + e.pointer(), e.problem());
         else problems.add(s.name, s.pointer + (s.recipe.empty() ? "/file" : "/recipe"), e.what());
@@ -47,12 +50,25 @@ std::shared_ptr<const Sound> renderSound(const SymbolDefinition& s, const Embedd
     }
 }
 
+bool& shortcutsOn() {
+    static bool on = true;
+    return on;
+}
+
+// The libraries opened lately, most recent last (see SymbolLibrary::setShortcuts).
+constexpr std::size_t RECENT_KEPT = 4;
+std::deque<std::pair<std::string, std::shared_ptr<const void>>>& recent() {
+    static auto* kept = new std::deque<std::pair<std::string, std::shared_ptr<const void>>>();  // for the run
+    return *kept;
+}
+
 }  // namespace
 
 struct SymbolLibrary::Art {
     std::shared_ptr<const LibraryDefinition> lib;
     SymbolFactory::Pictures pictures;
-    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> sounds;
+    std::map<std::string, std::shared_ptr<const SoundData>, std::less<>> sounds;
+    std::unique_ptr<SymbolFactory> factory;
 };
 
 SymbolLibrary::Art SymbolLibrary::read(const std::string& file, const EmbeddedArt& art, ContentProblems& problems) {
@@ -80,14 +96,33 @@ SymbolLibrary::Art SymbolLibrary::read(const std::string& file, const EmbeddedAr
     return out;
 }
 
-SymbolLibrary::SymbolLibrary(std::string file, const EmbeddedArt& art) : file_(std::move(file)) {
-    ContentProblems problems(file_);
-    Art read = SymbolLibrary::read(file_, art, problems);
+std::shared_ptr<const SymbolLibrary::Art> SymbolLibrary::open(const std::string& file, const EmbeddedArt& art) {
+    std::string key = shortcutsOn() ? hashOfArt(art) : "";
+    auto& kept = recent();
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == key; });
+    if (!key.empty() && found != kept.end()) {
+        auto opened = std::static_pointer_cast<const Art>(found->second);
+        kept.erase(found);
+        kept.emplace_back(key, opened);
+        return opened;
+    }
+    ContentProblems problems(file);
+    auto opened = std::make_shared<Art>(read(file, art, problems));
     problems.throwIfAny();
-    lib_ = read.lib;
-    sounds_ = std::move(read.sounds);
-    factory_ = std::make_unique<SymbolFactory>(lib_, std::move(read.pictures));
+    opened->factory = std::make_unique<SymbolFactory>(opened->lib, opened->pictures);
+    if (key.empty()) return opened;
+    kept.emplace_back(key, opened);
+    if (kept.size() > RECENT_KEPT) kept.pop_front();
+    return opened;
 }
+
+void SymbolLibrary::setShortcuts(bool on) {
+    shortcutsOn() = on;
+    if (!on) recent().clear();
+}
+
+SymbolLibrary::SymbolLibrary(std::string file, const EmbeddedArt& art)
+    : file_(std::move(file)), art_(open(file_, art)), lib_(art_->lib), factory_(art_->factory.get()) {}
 
 SymbolLibrary::~SymbolLibrary() = default;
 
@@ -155,7 +190,7 @@ std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view nam
 
 std::shared_ptr<Sound> SymbolLibrary::createSound(std::string_view name) const {
     const SymbolDefinition& def = definition(name, {SymbolKind::Sound});
-    return std::make_shared<Sound>(sounds_.find(def.name)->second->data());
+    return std::make_shared<Sound>(art_->sounds.find(def.name)->second);
 }
 
 }  // namespace rt

@@ -58,15 +58,22 @@ public:
     // Sounds of one symbol share their samples.
     std::shared_ptr<Sound> createSound(std::string_view name) const;
 
+    // With shortcuts (the default), the libraries of the content files opened lately are kept
+    // with what has been made of them (pictures, rendered sounds, symbol makers) and opened again
+    // from there when the same art comes back: a level entered again skips reading its library.
+    // Without them, as for comparing in a benchmark, every library is read anew.
+    static void setShortcuts(bool on);
+
 private:
     struct Art;
     static Art read(const std::string& file, const EmbeddedArt& art, ContentProblems& problems);
+    static std::shared_ptr<const Art> open(const std::string& file, const EmbeddedArt& art);
     const SymbolDefinition& definition(std::string_view name, std::initializer_list<SymbolKind> kinds) const;
 
     std::string file_;
+    std::shared_ptr<const Art> art_;
     std::shared_ptr<const LibraryDefinition> lib_;
-    std::map<std::string, std::shared_ptr<const Sound>, std::less<>> sounds_;
-    std::unique_ptr<SymbolFactory> factory_;
+    SymbolFactory* factory_;  // art_'s, shared by the libraries opened from the same art
 };
 
 }  // namespace rt

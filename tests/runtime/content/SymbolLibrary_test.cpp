@@ -130,6 +130,27 @@ TEST_F(SymbolLibraryTest, SoundsOfOneSymbolShareTheirSamples) {
     EXPECT_NEAR(a->length(), 100, 1);
 }
 
+// A level entered again opens its library from what was made of it the time before; the objects
+// it makes are new all the same.
+TEST_F(SymbolLibraryTest, TheSameArtOpenedAgainSharesWhatWasMadeOfItUnlessTheShortcutsAreOff) {
+    TestArt same = libraryArt();
+    SymbolLibrary again{"swfs/T.so", same.art()};
+    EXPECT_EQ(again.createSound("Ding")->data(), library.createSound("Ding")->data());
+    EXPECT_NE(again.create("Bounce"), library.create("Bounce"));
+
+    SymbolLibrary::setShortcuts(false);
+    SymbolLibrary fresh{"swfs/T.so", same.art()};
+    SymbolLibrary::setShortcuts(true);
+    auto sound = fresh.createSound("Ding");
+    EXPECT_NE(sound->data(), library.createSound("Ding")->data());
+    EXPECT_EQ(sound->data()->samples, library.createSound("Ding")->data()->samples);
+
+    TestArt other(std::string(LIBRARY).replace(std::string(LIBRARY).find("A5"), 2, "A4"));
+    other.png("cat.png", 8, 6, 0xFF112233);
+    SymbolLibrary changed{"swfs/T.so", other.art()};
+    EXPECT_NE(changed.createSound("Ding")->data()->samples, sound->data()->samples);
+}
+
 TEST_F(SymbolLibraryTest, ObjectsGoOnWorkingAfterTheirLibraryIsGone) {
     std::shared_ptr<rt::MovieClip> clip;
     {
