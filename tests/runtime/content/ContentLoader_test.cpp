@@ -86,7 +86,9 @@ TEST_F(ContentLoaderTest, ReportsTheRootObjectAtALaterTurnAndItRunsOnTheStage) {
     EXPECT_EQ(fixture::probe().symbols, 3);
 
     stage->addChild(loader.content());
-    rt::Scheduler::instance().advance(1000);
+    // Past the tenth tick by half a tick, so that the count does not hang on where in a frame the
+    // clock stood when the test began (it does not stand at 0 after other tests).
+    rt::Scheduler::instance().advance(1050);
     stage->dispatchEvent(rt::Event(fixture::PING));
     fixture::globalDispatcher().dispatchEvent(rt::Event(fixture::PING));
 
