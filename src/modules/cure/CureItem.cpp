@@ -78,7 +78,11 @@ void CureItem::dirtyCatchedHandler(CureEvent&) {
 void CureItem::dirtyReleasedHandler(CureEvent&) {
     if (_status == CureItemStatus::CLEANED) return;
     stopStayCheck();
-    if (has(CureItemProperty::AUTO_CLEAN_WHEN_CATCHED)) return playOn();
+    if (has(CureItemProperty::AUTO_CLEAN_WHEN_CATCHED)) {
+        // Only a spot still cleaning plays on: one reset to "normal" by its completion is done.
+        if (_status == CureItemStatus::CLEANING) playOn();
+        return;
+    }
     _status = CureItemStatus::NORMAL;
     _ui->stop();
     setReporting(false);

@@ -95,6 +95,35 @@ TEST_F(SpotTest, ResetWhenCleanedCountsEveryCompletionAndIsCleanOnlyAtRest) {
     EXPECT_EQ(spot->cleanedTimes(), 2);
 }
 
+// An auto-clean spot that resets when cleaned is back at "normal" when the tool that caught it
+// hears the completion and releases it; that release must not start it over.
+TEST_F(SpotTest, AutoCleanSpotResetWhenCleanedCompletesOnceAndStaysAtRest) {
+    makeSpot(CureItemProperty::AUTO_CLEAN_WHEN_CATCHED | CureItemProperty::RESET_WHEN_CLEANED);
+    send(CureEvent::DIRTY_CATCHED);
+    frames(10);
+    ASSERT_EQ(completions, 1);
+    send(CureEvent::DIRTY_RELEASED);
+    frames(10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(spot->status(), CureItemStatus::NORMAL);
+    EXPECT_EQ(spot->ui()->currentFrame(), 1);
+    EXPECT_FALSE(spot->ui()->isPlaying());
+}
+
+TEST_F(SpotTest, AutoCleanSpotResetWhenCleanedLeftByItsToolCompletesOnce) {
+    auto clip = spotClip("dirty_1_1$1$1", 100, 100);
+    auto item = cure->addCureItemUI(clip);
+    item->addEventListener(CureEvent::DIRTY_CLEANED, [this](rt::Event&) { ++completions; });
+    auto toolItem = cure->addToolItemUI(toolClip("tool_1"));
+    dragTo(*toolItem, 110, 110);
+    pointer.release(110, 110);
+    frames(30);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(item->cleanedTimes(), 1);
+    EXPECT_EQ(item->status(), CureItemStatus::NORMAL);
+    EXPECT_EQ(clip->currentFrame(), 1);
+}
+
 TEST_F(SpotTest, ACleanedSpotIgnoresCatchAndRelease) {
     makeSpot();
     send(CureEvent::DIRTY_CATCHED);
