@@ -59,11 +59,14 @@ void DragableProperty::record(rt::Sprite& sprite) {
     _originalHeight = sprite.height();
 }
 
+// A sprite dropped on the stage earlier carries the stretch correction already; correcting it
+// again at every pick-up would shrink it a little more each time.
 void DragableProperty::liftOntoStage(rt::Sprite& sprite, rt::Stage& stage, rt::Point pointer) {
+    bool fromElsewhere = sprite.parent().get() != &stage;
     sprite.setX(pointer.x);
     sprite.setY(pointer.y);
     stage.addChild(sprite.self());
-    LayoutUtils::adjustSize(sprite);
+    if (fromElsewhere) LayoutUtils::adjustSize(sprite);
 }
 
 void DragableProperty::zoomIn(const std::shared_ptr<rt::Sprite>& sprite) {
@@ -97,8 +100,13 @@ void DragableProperty::stopTweens(rt::Sprite& sprite) {
     rt::Tween::killTweensOf(&sprite, true);
 }
 
+// Back in its former parent, the sprite takes the size it had there, without the correction.
 void DragableProperty::putBack(rt::Sprite& sprite) {
-    if (auto parent = _originalParent.lock(); moveToStage && parent) parent->addChild(sprite.self());
+    if (auto parent = _originalParent.lock(); moveToStage && parent) {
+        parent->addChild(sprite.self());
+        sprite.setWidth(_originalWidth);
+        sprite.setHeight(_originalHeight);
+    }
     sprite.setX(_originalPosition.x);
     sprite.setY(_originalPosition.y);
 }

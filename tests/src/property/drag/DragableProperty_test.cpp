@@ -15,6 +15,7 @@
 #include "runtime/tween/Tween.h"
 #include "src/property/PropertyEvent.h"
 #include "src/property/PropertyManager.h"
+#include "tests/support/DeviceScreen.h"
 
 namespace {
 
@@ -120,6 +121,34 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropTable,
                                            DropCase{false, true, true, 10, 10, false},
                                            DropCase{true, false, false, 100, 90, true},
                                            DropCase{true, true, true, 10, 10, true}));
+
+// On a stretched stage a tool lifted onto the stage is shown in its true proportions; picked up
+// again and again it must neither shrink further nor keep the correction once back in its tray.
+TEST_F(DragScene, LiftedOntoAStretchedStageTheToolKeepsItsSizeAcrossDrags) {
+    testsupport::useScreen(stage, {.width = 1920, .height = 1080});  // sx 3.75, sy 2.88
+    const double lifted = 40 * 2.88 / 3.75;
+    for (bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "no back");
+        tray->addChild(tool);
+        tool->setScaleX(1);
+        tool->setScaleY(1);
+        tool->setX(10);
+        tool->setY(10);
+        auto drag = attach(true, back);
+        for (int pickUp = 0; pickUp < 3; ++pickUp) {
+            rt::Rectangle shown = tool->getBounds(nullptr);
+            rt::Point middle{shown.x + shown.width / 2, shown.y + shown.height / 2};
+            pointer.press(middle.x, middle.y);
+            EXPECT_NEAR(tool->width(), lifted, 1e-9) << "pick-up " << pickUp;
+            EXPECT_NEAR(tool->height(), 40, 1e-9) << "pick-up " << pickUp;
+            pointer.release(middle.x, middle.y);
+            EXPECT_NEAR(tool->width(), back ? 40 : lifted, 1e-9) << "drop " << pickUp;
+            EXPECT_NEAR(tool->height(), 40, 1e-9) << "drop " << pickUp;
+        }
+        PropertyManager::removeProperty(drag);
+    }
+    kit::GameInfo_internal::reset();
+}
 
 TEST_F(DragScene, StoppingWithoutGoingBackLeavesTheToolAndTheLaterReleaseDoesNothing) {
     auto drag = attach(false, true);
