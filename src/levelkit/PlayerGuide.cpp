@@ -57,6 +57,7 @@ void PlayerGuide::showGuideHand(rt::Point from, rt::Point to) {
     }
     if (!looping_) {
         handMc_->setVisible(true);
+        handMc_->setAlpha(1);
         startLoop();
     }
 }
@@ -109,9 +110,12 @@ void PlayerGuide::returnLeg() {
                   }});
 }
 
+// The hand's own tweens go too: a return leg left running would pull the hand of the next loop
+// back towards this loop's start.
 void PlayerGuide::endLoop() {
     if (tween_) tween_->kill();
     tween_.reset();
+    if (handMc_) rt::Tween::killTweensOf(handMc_.get());
     looping_ = false;
 }
 

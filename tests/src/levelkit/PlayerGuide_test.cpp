@@ -143,6 +143,21 @@ TEST_F(GuideTest, ReturnLegOfAnEndedLoopStartsNothingInTheNextLoop) {
     expectHandAt(300, 200, "one loop, on time");
 }
 
+// The juice bar shows its next guide soon after a press ended the last one; the hand of the new
+// loop must wait at its own start, fully shown, and not drift back to the old one.
+TEST_F(GuideTest, ALoopEndedOnTheWayBackLeavesTheNextLoopsHandAlone) {
+    guide()->showGuideHand({120, 110}, {320, 210});
+    advance(4200);  // the return leg runs
+    press();
+    root->addChild(guide());
+    guide()->showGuideHand({220, 60}, {420, 310});
+    advance(500);
+    expectHandAt(200, 50, "waits at the new start", 0);
+    EXPECT_DOUBLE_EQ(hand().alpha(), 1);
+    advance(3480);
+    expectHandAt(400, 300, "then goes to the new end");
+}
+
 TEST_F(GuideTest, StopTweenDropsTheHandAndANewShowMakesAnother) {
     guide()->showGuideHand({120, 110}, {320, 210});
     advance(500);
