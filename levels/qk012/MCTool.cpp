@@ -29,13 +29,14 @@ void MCTool::build() {
     }
 }
 
-void MCTool::add_CurrentTool(const std::shared_ptr<rt::MovieClip>& item,
+void MCTool::add_CurrentTool(const std::shared_ptr<rt::MovieClip>& item, Targets targets,
                              const std::shared_ptr<rt::DisplayObject>& target) {
     if (hist || !item) return;
     currentThing = item;
     item->gotoAndStop(1);
+    hite_are = std::move(targets);
     hite_mc = target;
-    if (target && fruitNumberOf(item->name()) == DrinkJuiceMenu::getInstance().fruitNum())
+    if (hite_are.empty() && target && fruitNumberOf(item->name()) == DrinkJuiceMenu::getInstance().fruitNum())
         kit::TipManager::showTip(UI_TIP, target, circleTip(), 0, true);
     for (const auto& fruit : toolarr) {
         if (fruit->name() != item->name()) continue;
@@ -71,12 +72,36 @@ void MCTool::follow(bool on) {
 }
 
 void MCTool::tool_Move(rt::Event&) {
-    if (!currentTool || !hite_mc) return;
+    if (!currentTool) return;
+    if (!hite_are.empty()) return moveOverList();
+    if (!hite_mc) return;
     hist = currentTool->hitTestObject(*hite_mc);
     if (hist) currentTray = hite_mc;
 }
 
+// The first target of the fruit's name that it touches takes it at once; a target it does not
+// touch clears the contact, one of another name leaves it as it was.
+void MCTool::moveOverList() {
+    for (const auto& target : hite_are) {
+        bool touches = currentTool->hitTestObject(*target);
+        if (touches && target->name() == currentTool->name()) {
+            currentTray = target;
+            hist = true;
+            Upactior();
+            return;
+        }
+        if (!touches) hist = false;
+    }
+}
+
 void MCTool::tool_Up(rt::Event&) { Upactior(); }
+
+void MCTool::tray_end() {
+    if (currentTray) rt::Tween::killTweensOf(currentTray.get());
+    if (++show_num != static_cast<int>(hite_are.size())) return;
+    show_num = 0;
+    dispatchEvent(rt::Event(NEXT_TRAY));
+}
 
 void MCTool::Upactior() {
     if (!currentTool) return;

@@ -132,7 +132,7 @@ void QK001::setBubblePosition() {
 
 void QK001::choose_Tray_Haneler(rt::Event&) {
     bringToFront(mcFruit);
-    mcFruit->add_CurrentTool(toolMc->currentTray(), juicer->hite_area);
+    mcFruit->add_CurrentTool(toolMc->currentTray(), {}, juicer->hite_area);
 }
 
 void QK001::juicer_Fruit(rt::Event&) {
