@@ -1,11 +1,14 @@
 #pragma once
 // The juice bar on the phone of LevelScene, with what a player sees and does: the order in the
 // bubble, the customer in the chair, and the steps of one serving.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "runtime/display/MovieClip.h"
+#include "src/layout/GameInfo.h"
+#include "src/levelkit/PlayerGuide.h"
 #include "tests/levels/support/LevelScene.h"
 
 namespace juicetest {
@@ -110,6 +113,40 @@ protected:
     static constexpr rt::Point NOWHERE_RIGHT{490, 215};
 
     static rt::Point at(const rt::DisplayObject& o) { return {o.x(), o.y()}; }
+    static rt::Point stagePoint(const rt::DisplayObject& o) { return o.localToGlobal({0, 0}); }
+
+    // Whether a tip picture stands over the middle of the object, not fading. Tips stand on the
+    // stage beside the level's holder.
+    bool tipOver(const rt::DisplayObject& target) const {
+        rt::Point middle = centreOf(target);
+        for (const auto& child : stage->children()) {
+            // A tip picture is shown at its own opacity (0.7 for the circle) and fades out when it goes.
+            if (child == holder || child->alpha() < 0.65) continue;
+            if (std::abs(child->x() - middle.x) < 0.5 && std::abs(child->y() - middle.y) < 0.5) return true;
+        }
+        return false;
+    }
+    // The hand of the guide shown in `container` (the level, or the serving bowl), or none: a
+    // picture of 30 points, narrowed to its proportions on the stretched stage, alone in its guide.
+    static std::shared_ptr<rt::DisplayObject> guideHand(const rt::DisplayObjectContainer& container) {
+        double side = kit::PlayerGuide::HAND_POINTS * kit::GameInfo::dpiScaleFactor() / 2;
+        for (const auto& child : container.children()) {
+            auto guide = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(child);
+            if (!guide || guide->numChildren() != 1) continue;
+            auto hand = guide->getChildAt(0);
+            if (std::abs(std::max(hand->width(), hand->height()) - side) < 1e-9) return hand;
+        }
+        return nullptr;
+    }
+    // Runs frames until a guide shows in the level, for at most `ms`; its hand, or none.
+    std::shared_ptr<rt::DisplayObject> waitForGuide(double ms) {
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+        for (double waited = 0; waited <= ms; waited += 1000 / 60.0) {
+            if (auto hand = guideHand(*root)) return hand;
+            frames(1);
+        }
+        return nullptr;
+    }
     int coverFrame() const { return findAs<rt::MovieClip>("cover")->currentFrame(); }
 
     static constexpr const char* CLICK = "WJ004_sound_clickTool_fx";
