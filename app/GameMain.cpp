@@ -29,7 +29,8 @@ std::shared_ptr<GameMain> GameMain::create(const std::shared_ptr<rt::Stage>& sta
 void GameMain::init() {
     startScene = kit::StartScene::create();
     levelsScene = kit::LevelsScene::create(kit::GameConfig::BOX_LINK_IOS, kit::GameConfig::BOX_LINK_OTHER);
-    wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite(kit::GameConfig::WELL_DONE_CLASS));
+    wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite(kit::GameConfig::WELL_DONE_CLASS),
+                                     kit::GameConfig::BOX_LINK_IOS, kit::GameConfig::BOX_LINK_OTHER);
     setBackgroundSound(kit::MainLibrary::library().createSound(MUSIC));
     GameMainBase::init();
 }

@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
-#include "runtime/system/SystemServices.h"
 #include "src/MainLibrary.h"
-#include "src/api/UtilsAPI.h"
 #include "src/game/t/GameConfigBase.h"
+#include "src/game/t/StoreLink.h"
 #include "src/game/t/levelslayout/LayoutTypes.h"
-#include "src/layout/GameInfo.h"
 
 namespace kit {
 
@@ -43,12 +41,7 @@ void LevelsScene::init() {
 }
 
 void LevelsScene::onStoreBox(rt::MouseEvent&) {
-    try {
-        rt::SystemServices::instance().addressOpener().open(GameInfo::isiOS() ? boxLinkIOS_ : boxLinkOther_);
-    } catch (const std::exception&) {
-        // A desktop without an opener, or a link that is no store address: the tap stays a tap.
-    }
-    UtilsAPI::track(STORE_TRACKING_KEY, {}, false);
+    openStoreLink(boxLinkIOS_, boxLinkOther_, STORE_TRACKING_KEY);
 }
 
 }  // namespace kit

@@ -36,7 +36,7 @@ protected:
         addEventListener(GameBaseEvent::ALL_INITIALIZED, [this](rt::Event&) { ++ready; });
         startScene = kit::StartScene::create();
         levelsScene = kit::LevelsScene::create("ios", "other");
-        wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite("Assets_wellDone"));
+        wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite("Assets_wellDone"), "ios", "other");
         GameMainBase::init();
     }
 };

@@ -65,7 +65,7 @@ protected:
     }
 
     std::shared_ptr<kit::WellDwon> popup(const std::vector<std::string>& buttons = {"home_mc", "replay_mc", "next_mc"}) {
-        return kit::WellDwon::create(art(buttons));
+        return kit::WellDwon::create(art(buttons), "ios-link", "other-link");
     }
     void showOpened(kit::WellDwon& p) {
         p.show();
