@@ -3,12 +3,85 @@
 // played_<file>_<moment>.png.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameConfig.h"
+#include "src/game/t/WellDwon.h"
 #include "tests/app/ScriptedPlay.h"
 #include "tests/support/ControlCoverage.h"
 
 namespace {
 
-class LevelsPlayedThrough : public gametest::ScriptedPlay {};
+class LevelsPlayedThrough : public gametest::ScriptedPlay {
+protected:
+    // The object of that name in the topmost popup over the game (a care panel), or else the level's.
+    std::shared_ptr<rt::DisplayObject> part(const std::string& name) const {
+        const auto& children = stage->children();
+        for (auto it = children.rbegin(); it != children.rend() && *it != game; ++it) {
+            gametest::Objects found;
+            gametest::collect(*it, [&](const rt::DisplayObject& o) { return o.name() == name; }, found);
+            if (!found.empty()) return found.front();
+        }
+        return named(name);
+    }
+    void tapPart(const std::string& name, double thenMs) {
+        rt::Point at = centreOf(*part(name));
+        harness.pointer().click(at.x, at.y);
+        harness.advance(thenMs);
+    }
+    // The tool onto the dirt, and the dirt's animation let finish.
+    void clean(const std::string& tool, const std::string& dirt) {
+        drag(*part(tool), *part(dirt));
+        harness.advance(1200);
+    }
+
+    // The cat with both tool groups, then the bed, the tank and the desk of the room, each in its
+    // panel; the desk's close ends the level.
+    void catAndRoom() {
+        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
+                 {"tool_1$$0$$1", "dirty_1_1"}, {"tool_1$$0$$1", "dirty_1_2$1"}, {"tool_2", "dirty_2_1"},
+                 {"tool_2", "dirty_2_2"}, {"tool_3", "dirty_3_1"}})
+            clean(tool, dirt);
+        harness.advance(1100);
+        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
+                 {"tool_4", "dirty_4_1"}, {"tool_5", "dirty_5_1"}, {"tool_5", "dirty_5_2"}, {"tool_6", "dirty_6_1$1"}})
+            clean(tool, dirt);
+        harness.advance(3100);
+        picture("QK_001", "room");
+        tapPart("cw_1", 700);
+        for (int n = 1; n <= 8; ++n) clean("tool_" + std::to_string(n), "dirty_" + std::to_string(n) + "_1");
+        harness.advance(2400);
+        tapPart("cw_2", 700);
+        tapPart("dirtys", 600);
+        clean("tool_1$1$1", "dirty_1_1$1");
+        clean("tool_2", "dirty_2_1$1");
+        harness.advance(600);
+        clean("tool_3$1$1", "dirty_3_1$1");
+        harness.advance(2400);
+        tapPart("cw_3", 700);
+        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
+                 {"tool_1", "dirty_1_1"}, {"tool_1", "dirty_1_2"}, {"tool_2", "dirty_2_1"}, {"tool_3", "dirty_3_1"}})
+            clean(tool, dirt);
+        tapPart("close", 1500);
+    }
+
+    // Items put on with a tap each, then a photo taken and its screen closed: a dress-up level's end.
+    void dressAndPhotograph(const std::string& file, const std::vector<std::string>& taps) {
+        for (const auto& name : taps) tapPart(name, 1000);
+        picture(file, "dressed");
+        tapPart("SavaBtn", 400);
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+        auto screen = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root->getChildAt(root->numChildren() - 1));
+        ASSERT_NE(screen, nullptr);
+        picture(file, "photo");
+        rt::Point close = centreOf(*screen->getChildAt(1));
+        harness.pointer().click(close.x, close.y);
+        harness.advance(1500);
+    }
+};
 
 TEST_F(LevelsPlayedThrough, ToySorting) {
     enter("QK_002", 2);
@@ -97,5 +170,69 @@ TEST_F(LevelsPlayedThrough, BabyStationsLeftByHomeWhileTheirEndIsPendingStayUnfi
     EXPECT_EQ(game->currentLevel(), nullptr);
     EXPECT_EQ(game->uiStack()->length(), 2) << "back on the level select";
 }
+
+TEST_F(LevelsPlayedThrough, CatCareAndTheThreeRoomSpots) {
+    enter("QK_001", 1);
+    catAndRoom();
+    ASSERT_TRUE(popupUp());
+    leaveByHome("QK_001", 1);
+}
+
+TEST_F(LevelsPlayedThrough, DressUpWithTabs) {
+    enter("QK_006", 6);
+    dressAndPhotograph("QK_006", {"h3", "btn_1", "t8", "btn_3", "s5"});
+    ASSERT_TRUE(popupUp());
+    leaveByHome("QK_006", 6);
+}
+
+TEST_F(LevelsPlayedThrough, DressUpOnAGrid) {
+    enter("QK_011", 8);
+    dressAndPhotograph("QK_011", {"c4", "a1", "b5", "d3"});
+    ASSERT_TRUE(popupUp());
+    leaveByHome("QK_011", 8);
+}
+
+struct DeviceCase {
+    const char* name;
+    const char* os;
+    bool iOS;
+};
+
+class WellDoneStoreLink : public LevelsPlayedThrough, public testing::WithParamInterface<DeviceCase> {
+protected:
+    // The tracking messages of the popup's store button.
+    std::vector<rt::Value> storeTaps() const {
+        std::vector<rt::Value> taps;
+        for (const auto& m : host.received)
+            if (m.name == "LUMIVO_GOOGLE_ANALYTICS" &&
+                m.argument.asRecord().find("key")->asText() == kit::WellDwon::STORE_TRACKING_KEY)
+                taps.push_back(m.argument);
+        return taps;
+    }
+};
+
+// The popup's store button opens another app's store page for the device, tracks the tap with
+// no data and not for the host's own kit, and leaves the popup open.
+TEST_P(WellDoneStoreLink, OpensTheDevicesStorePageAndTracksTheTap) {
+    settings.device.os = GetParam().os;
+    host.install();
+    enter("QK_011", 8);
+    dressAndPhotograph("QK_011", {"a1"});
+    ASSERT_TRUE(popupUp());
+    tapOnPopup(kit::WellDwon::STORE_BUTTON);
+    EXPECT_EQ(opened(), std::vector<std::string>{GetParam().iOS ? kit::GameConfig::BOX_LINK_IOS
+                                                                : kit::GameConfig::BOX_LINK_OTHER});
+    auto taps = storeTaps();
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_TRUE(taps[0].asRecord().find("data")->isNone());
+    EXPECT_FALSE(taps[0].asRecord().find("toHXKit")->asBool());
+    EXPECT_TRUE(popupUp()) << "the store page is no answer to the popup";
+    leaveByHome("QK_011", 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WellDoneStoreLink,
+                         testing::Values(DeviceCase{"android", "Android 13", false},
+                                         DeviceCase{"iPad", "iPhone OS 9.3 iPad4,1", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
