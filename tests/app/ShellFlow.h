@@ -73,7 +73,8 @@ protected:
         startScene = kit::StartScene::create();
         levelsScene = BadgedLevelsScene::create(changes_.badged);
         if (changes_.wellDone)
-            wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite(kit::GameConfig::WELL_DONE_CLASS));
+            wellDone = kit::WellDwon::create(kit::MainLibrary::library().createSprite(kit::GameConfig::WELL_DONE_CLASS),
+                                             kit::GameConfig::BOX_LINK_IOS, kit::GameConfig::BOX_LINK_OTHER);
         GameMainBase::init();
     }
 
