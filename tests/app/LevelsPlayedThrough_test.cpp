@@ -15,73 +15,7 @@
 
 namespace {
 
-class LevelsPlayedThrough : public gametest::ScriptedPlay {
-protected:
-    // The object of that name in the topmost popup over the game (a care panel), or else the level's.
-    std::shared_ptr<rt::DisplayObject> part(const std::string& name) const {
-        const auto& children = stage->children();
-        for (auto it = children.rbegin(); it != children.rend() && *it != game; ++it) {
-            gametest::Objects found;
-            gametest::collect(*it, [&](const rt::DisplayObject& o) { return o.name() == name; }, found);
-            if (!found.empty()) return found.front();
-        }
-        return named(name);
-    }
-    void tapPart(const std::string& name, double thenMs) {
-        rt::Point at = centreOf(*part(name));
-        harness.pointer().click(at.x, at.y);
-        harness.advance(thenMs);
-    }
-    // The tool onto the dirt, and the dirt's animation let finish.
-    void clean(const std::string& tool, const std::string& dirt) {
-        drag(*part(tool), *part(dirt));
-        harness.advance(1200);
-    }
-
-    // The cat with both tool groups, then the bed, the tank and the desk of the room, each in its
-    // panel; the desk's close ends the level.
-    void catAndRoom() {
-        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
-                 {"tool_1$$0$$1", "dirty_1_1"}, {"tool_1$$0$$1", "dirty_1_2$1"}, {"tool_2", "dirty_2_1"},
-                 {"tool_2", "dirty_2_2"}, {"tool_3", "dirty_3_1"}})
-            clean(tool, dirt);
-        harness.advance(1100);
-        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
-                 {"tool_4", "dirty_4_1"}, {"tool_5", "dirty_5_1"}, {"tool_5", "dirty_5_2"}, {"tool_6", "dirty_6_1$1"}})
-            clean(tool, dirt);
-        harness.advance(3100);
-        picture("QK_001", "room");
-        tapPart("cw_1", 700);
-        for (int n = 1; n <= 8; ++n) clean("tool_" + std::to_string(n), "dirty_" + std::to_string(n) + "_1");
-        harness.advance(2400);
-        tapPart("cw_2", 700);
-        tapPart("dirtys", 600);
-        clean("tool_1$1$1", "dirty_1_1$1");
-        clean("tool_2", "dirty_2_1$1");
-        harness.advance(600);
-        clean("tool_3$1$1", "dirty_3_1$1");
-        harness.advance(2400);
-        tapPart("cw_3", 700);
-        for (const auto& [tool, dirt] : std::vector<std::pair<std::string, std::string>>{
-                 {"tool_1", "dirty_1_1"}, {"tool_1", "dirty_1_2"}, {"tool_2", "dirty_2_1"}, {"tool_3", "dirty_3_1"}})
-            clean(tool, dirt);
-        tapPart("close", 1500);
-    }
-
-    // Items put on with a tap each, then a photo taken and its screen closed: a dress-up level's end.
-    void dressAndPhotograph(const std::string& file, const std::vector<std::string>& taps) {
-        for (const auto& name : taps) tapPart(name, 1000);
-        picture(file, "dressed");
-        tapPart("SavaBtn", 400);
-        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
-        auto screen = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root->getChildAt(root->numChildren() - 1));
-        ASSERT_NE(screen, nullptr);
-        picture(file, "photo");
-        rt::Point close = centreOf(*screen->getChildAt(1));
-        harness.pointer().click(close.x, close.y);
-        harness.advance(1500);
-    }
-};
+class LevelsPlayedThrough : public gametest::ScriptedPlay {};
 
 TEST_F(LevelsPlayedThrough, ToySorting) {
     enter("QK_002", 2);

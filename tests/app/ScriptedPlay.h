@@ -6,16 +6,19 @@
 // played_<file>_<moment>.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/MovieClip.h"
 #include "src/data/IO.h"
 #include "src/game/LevelModule.h"
 #include "src/game/t/WellDoneBase.h"
+#include "src/modules/cure/CureName.h"
 #include "src/modules/ad/AppStoreButton.h"
 #include "src/property/PropertyManager.h"
 #include "tests/app/GameRun.h"
@@ -114,13 +117,14 @@ protected:
         return moved;
     }
 
-    // Tools 1 to 6 of the panel shown, in turn, each onto every spot of its number not yet clean;
-    // with `untilWellDone`, the round stops within 50 ms of the well-done popup coming up.
+    // Tools 1 to 6 shown (by their key: "tool_1$$0$$1" is tool 1), in turn, each onto every spot of
+    // its number not yet clean; with `untilWellDone`, the round stops within 50 ms of the well-done
+    // popup coming up.
     int careRound(bool untilWellDone = false) {
         int moved = 0;
         for (int n = 1; n <= 6; ++n) {
             std::string tool = "tool_" + std::to_string(n), spot = "dirty_" + std::to_string(n) + "_";
-            auto tools = under([&](const rt::DisplayObject& o) { return o.name() == tool && shown(o); });
+            auto tools = under([&](const rt::DisplayObject& o) { return kit::CureName::key(o.name()) == tool && shown(o); });
             if (tools.empty()) continue;
             for (const auto& s : under([&](const rt::DisplayObject& o) {
                      return startsWith(o.name(), spot) && shown(o) && notDone(o);
@@ -201,6 +205,156 @@ protected:
         carry("Btn_1", "linkMc");
         tap("Pointer_xx", 1200);
         picture("QK_005", "third_card");
+    }
+
+    // The object of that name in the topmost popup over the game (a care panel), or else the level's.
+    std::shared_ptr<rt::DisplayObject> part(const std::string& name) const {
+        if (auto found = inPopups(name)) return found;
+        return named(name);
+    }
+    std::shared_ptr<rt::DisplayObject> inPopups(const std::string& name) const {
+        const auto& children = stage->children();
+        for (auto it = children.rbegin(); it != children.rend() && *it != game; ++it) {
+            Objects found;
+            collect(*it, [&](const rt::DisplayObject& o) { return o.name() == name; }, found);
+            if (!found.empty()) return found.front();
+        }
+        return nullptr;
+    }
+    void tapPart(const std::string& name, double thenMs) {
+        rt::Point at = centreOf(*part(name));
+        harness.pointer().click(at.x, at.y);
+        harness.advance(thenMs);
+    }
+    // The tool onto the dirt, and the dirt's animation let finish.
+    void clean(const std::string& tool, const std::string& dirt) {
+        drag(*part(tool), *part(dirt));
+        harness.advance(1200);
+    }
+    using Cleanings = std::vector<std::pair<std::string, std::string>>;
+    void clean(const Cleanings& cleanings) {
+        for (const auto& [tool, dirt] : cleanings) clean(tool, dirt);
+    }
+
+    // The cat with both tool groups, then the bed, the tank and the desk of the room, each in its
+    // panel; the desk's close ends the level.
+    void catAndRoom() {
+        clean({{"tool_1$$0$$1", "dirty_1_1"}, {"tool_1$$0$$1", "dirty_1_2$1"}, {"tool_2", "dirty_2_1"},
+               {"tool_2", "dirty_2_2"}, {"tool_3", "dirty_3_1"}});
+        harness.advance(1100);
+        clean({{"tool_4", "dirty_4_1"}, {"tool_5", "dirty_5_1"}, {"tool_5", "dirty_5_2"}, {"tool_6", "dirty_6_1$1"}});
+        harness.advance(3100);
+        picture("QK_001", "room");
+        for (int spot = 1; spot <= 3; ++spot) roomSpot(spot);
+    }
+    // The cat level from wherever it stands: a panel left open is closed (its spot stays to do),
+    // what dirt is left on the cat is cleaned, and every spot not done yet is opened and played.
+    void catAndRoomFromAnyState() {
+        if (inPopups("close")) tapPart("close", 1000);
+        for (int round = 0; round < 6 && trayUp(); ++round) careRound();
+        ASSERT_FALSE(trayUp()) << "the cat cannot be cleaned";
+        for (int spot = 1; spot <= 3; ++spot)
+            if (!spotDone(spot)) roomSpot(spot);
+        harness.advance(1500);
+    }
+    bool trayUp() const { return !under([](const rt::DisplayObject& o) { return o.name() == "tools1"; }).empty(); }
+    bool spotDone(int spot) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(named("cw_" + std::to_string(spot)))->currentFrame() == 2;
+    }
+    // The spot's panel opened and played to its end: the bed's tools in their three groups, the
+    // tank tapped and cared for, the desk cleaned and closed at once.
+    void roomSpot(int spot) {
+        tapPart("cw_" + std::to_string(spot), 700);
+        if (spot == 1) {
+            for (int n = 1; n <= 8; ++n) clean("tool_" + std::to_string(n), "dirty_" + std::to_string(n) + "_1");
+            harness.advance(2400);
+        } else if (spot == 2) {
+            tapPart("dirtys", 600);
+            clean({{"tool_1$1$1", "dirty_1_1$1"}, {"tool_2", "dirty_2_1$1"}});
+            harness.advance(600);
+            clean("tool_3$1$1", "dirty_3_1$1");
+            harness.advance(2400);
+        } else {
+            clean({{"tool_1", "dirty_1_1"}, {"tool_1", "dirty_1_2"}, {"tool_2", "dirty_2_1"}, {"tool_3", "dirty_3_1"}});
+            tapPart("close", 1500);
+        }
+    }
+
+    // Items put on with a tap each, then a photo taken and its screen closed: a dress-up level's end.
+    void dressAndPhotograph(const std::string& file, const std::vector<std::string>& taps) {
+        for (const auto& name : taps) tapPart(name, 1000);
+        picture(file, "dressed");
+        tapPart("SavaBtn", 400);
+        closePhotoScreen(file);
+    }
+    // The same from wherever the level stands: a photo screen left open is only closed.
+    void dressAndPhotographFromAnyState(const std::string& file, const std::vector<std::string>& taps) {
+        if (photoTaken())
+            closePhotoScreen(file);
+        else
+            dressAndPhotograph(file, taps);
+    }
+    // The photo button takes no press once it has taken its photo.
+    bool photoTaken() const { return !std::dynamic_pointer_cast<rt::InteractiveObject>(named("SavaBtn"))->mouseEnabled(); }
+    // The photo screen stands on top of the level, its close button second in it.
+    void closePhotoScreen(const std::string& file) {
+        ASSERT_TRUE(photoTaken()) << "no photo was taken";
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+        auto screen = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root->getChildAt(root->numChildren() - 1));
+        ASSERT_NE(screen, nullptr);
+        picture(file, "photo");
+        rt::Point close = centreOf(*screen->getChildAt(1));
+        harness.pointer().click(close.x, close.y);
+        harness.advance(1500);
+    }
+
+    // The juice bar's order, as its bubble shows it.
+    int orderedFruit() const {
+        auto order = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(named("burden"));
+        return std::dynamic_pointer_cast<rt::MovieClip>(order->getChildByName("fruit"))->currentFrame();
+    }
+    bool orderWantsIce() const {
+        return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(named("burden"))->getChildByName("withIce")->visible();
+    }
+    // The customer in the chair, none while one walks.
+    std::shared_ptr<rt::DisplayObjectContainer> seatedCustomer() const {
+        double chair = named("Chair")->x();
+        auto seated = under([&](const rt::DisplayObject& o) {
+            return startsWith(o.name(), "Assets_actor_") && std::abs(o.x() - chair) < 0.5;
+        });
+        return seated.empty() ? nullptr : std::dynamic_pointer_cast<rt::DisplayObjectContainer>(seated.front());
+    }
+    // The serving bowl's glass, which the player drags.
+    std::shared_ptr<rt::DisplayObject> glass() const { return named("dessUp")->parent(); }
+
+    // One juice made and served from wherever the serving stands: the bar refuses a step already
+    // done, so each is tried in turn. Gives the servings that came to their end meanwhile: the
+    // customer has drunk and the serving bowl is back ("eat_end").
+    int serveFromAnyStep() {
+        for (int i = 0; i < 60 && !seatedCustomer(); ++i) harness.advance(100);
+        if (!seatedCustomer()) {
+            ADD_FAILURE() << "no customer sits down";
+            return 0;
+        }
+        harness.advance(800);
+        int ended = 0;
+        auto bowl = glass()->parent();
+        auto heard = bowl->addEventListener("eat_end", [&ended](rt::Event&) { ++ended; });
+        drag(*named("tool_" + std::to_string(orderedFruit())), *named("hite_area"));
+        harness.advance(1600);
+        drag(*named("Assets_milk"), *named("hite_area"));
+        harness.advance(2000);
+        tapPart("off", 3600);
+        drag(*named("pot"), *glass());
+        harness.advance(2000);
+        if (orderWantsIce()) {
+            drag(*named("Assets_Icebowll"), *glass());
+            harness.advance(2000);
+        }
+        drag(*glass(), *seatedCustomer()->getChildByName("mouse"));
+        harness.advance(2000);
+        bowl->removeEventListener("eat_end", heard);
+        return ended;
     }
 
     void picture(const std::string& file, const std::string& moment) {

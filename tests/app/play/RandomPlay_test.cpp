@@ -111,7 +111,8 @@ protected:
         if (!onGoal()) enterGoal();
         ASSERT_TRUE(onGoal()) << "the level cannot be entered again after the noise";
         script->second.play(*this);
-        EXPECT_TRUE(popupUp()) << "invariant 6: the script no longer finishes " << file << " after the noise";
+        EXPECT_TRUE(script->second.finished(*this))
+            << "invariant 6: the script no longer finishes " << file << " after the noise";
     }
 
     bool onGoal() const {
@@ -137,7 +138,10 @@ protected:
     struct Script {
         bool fromAnyState;
         std::function<void(RandomPlay&)> play;
+        // Whether the level came to its end, or what stands in for it in a level without one.
+        std::function<bool(RandomPlay&)> finished = [](RandomPlay& p) { return p.popupUp(); };
     };
+    int served = 0;  // juice bar servings the script brought to their end
     static const std::map<std::string, Script>& scripts() {
         static const std::map<std::string, Script> known = {
             {"QK_002", {true, [](RandomPlay& p) { p.playUntilWellDone([&p] { return p.sortTray(); }, 6); }}},
@@ -152,6 +156,16 @@ protected:
                             p.carry("Btn_2", "linkMc");
                             p.harness.advance(2000);
                         }}},
+            {"QK_001", {true, [](RandomPlay& p) { p.catAndRoomFromAnyState(); }}},
+            {"QK_006", {true, [](RandomPlay& p) {
+                            p.dressAndPhotographFromAnyState("QK_006", {"btn_1", "t8", "btn_3", "s5"});
+                        }}},
+            {"QK_011", {true, [](RandomPlay& p) {
+                            p.dressAndPhotographFromAnyState("QK_011", {"c4", "a1", "b5", "d3"});
+                        }}},
+            // The bar never ends: one serving to its end stands in for it.
+            {"QK_012", {true, [](RandomPlay& p) { p.served = p.serveFromAnyStep(); },
+                        [](RandomPlay& p) { return p.served == 1; }}},
         };
         return known;
     }
