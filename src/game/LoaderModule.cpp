@@ -1,8 +1,10 @@
 #include "src/game/LoaderModule.h"
 
 #include <functional>
+#include <iostream>
 #include <utility>
 
+#include "runtime/content/IOErrorEvent.h"
 #include "runtime/core/ContainedErrorEvent.h"
 #include "runtime/core/ErrorContainment.h"
 #include "runtime/display/MovieClip.h"
@@ -109,17 +111,17 @@ void LoaderModule::onLoaded(rt::Event&) {
     if (!root) {
         // A root that is no module cannot be shown: treated as a file that failed to load.
         keep->unload();
-        showLoadFailure();
+        showLoadFailure(CONTENT_FOLDER + _swfName + ": its root object is no game module");
         return;
     }
     setContent(std::move(root));
     hideLoadingScreen();
 }
 
-void LoaderModule::onLoadFailed(rt::Event&) {
+void LoaderModule::onLoadFailed(rt::Event& e) {
     auto keep = loader_;
     stopListening();
-    showLoadFailure();
+    showLoadFailure(static_cast<rt::IOErrorEvent&>(e).text());
 }
 
 void LoaderModule::stopListening() {
@@ -134,7 +136,9 @@ void LoaderModule::abandonLoad() {
     std::exchange(loader_, nullptr)->unload();
 }
 
-void LoaderModule::showLoadFailure() {
+// The toast tells the player; the log tells whoever looks into it why.
+void LoaderModule::showLoadFailure(const std::string& why) {
+    std::cerr << "game: cannot load " << why << std::endl;
     UtilsAPI::showInfo(LOAD_FAILED + _swfName, TOAST_MS);
     giveUp();
 }

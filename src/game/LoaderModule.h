@@ -5,9 +5,10 @@
 // spinner shared by all holders), waits a second and then loads "swfs/" + its file name (a
 // second arrival before that second is over starts it again: one load). The file's root object,
 // a GameModuleBase, replaces the loading screen. When the file cannot be read, or its root is no
-// module, the host is asked for a toast; when the file's code raises an error that the runtime
-// contains, it is asked for another. Either way the module host then takes the holder away at the
-// next turn, so the player is not left on a screen without a way on.
+// module, the reason is logged on stderr and the host is asked for a toast; when the file's code
+// raises an error that the runtime contains, it is asked for another. Either way the module host
+// then takes the holder away at the next turn, so the player is not left on a screen without a
+// way on.
 //
 // dispose() takes the content away and unloads the file with everything its code still runs;
 // what the content throws while it goes is contained (logged, no toast), so the file is unloaded
@@ -72,7 +73,7 @@ private:
     void onLoadFailed(rt::Event&);
     void stopListening();
     void abandonLoad();
-    void showLoadFailure();
+    void showLoadFailure(const std::string& why);
     void onContainedError(rt::Event& e);
     void giveUp();
     void release(const std::shared_ptr<GameModuleBase>& content);

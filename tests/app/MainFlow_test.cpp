@@ -217,27 +217,72 @@ TEST_F(MainFlowTest, TheLevelHearsItsPreCompleteWithItsCompletionStoredBeforeThe
     EXPECT_EQ(seen, std::vector<std::string>{"stored, popup closed"});
 }
 
+// A damage done to a level's content file after it was placed and listed in the manifest.
 struct BadFile {
     const char* what;
-    const char* bytes;  // null: no file at all
+    void (*damage)(const std::filesystem::path& file);
 };
 void PrintTo(const BadFile& f, std::ostream* out) { *out << f.what; }
 
+namespace damage {
+void remove(const std::filesystem::path& file) { std::filesystem::remove(file); }
+void replace(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x7f" "ELF, or so it says";
+}
+// Cut short, the file's segments reach past its end: mapped unchecked, that is a SIGBUS.
+void cutTo4KB(const std::filesystem::path& file) { std::filesystem::resize_file(file, 4096); }
+void cutToHalf(const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+// The size stays: only the hash tells.
+void flipBits(const std::filesystem::path& file) {
+    auto middle = static_cast<std::streamoff>(std::filesystem::file_size(file) / 2);
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    for (std::streamoff at : {middle, middle + 61, middle + 4093}) {
+        bytes.seekg(at);
+        char c = static_cast<char>(bytes.get());
+        bytes.seekp(at);
+        bytes.put(static_cast<char>(c ^ 0x24));
+    }
+}
+}  // namespace damage
+
 // The level's content file is missing or damaged: after the toast the player is back on the
-// level select, which answers as before.
+// level select, which answers as before, and the log says why the file was not loaded. Mended,
+// the file loads again.
 class BrokenLevelFileTest : public MainFlowTest, public testing::WithParamInterface<BadFile> {
 protected:
-    void breakFile(const std::string& file) const {
-        auto path = dir / "content" / "swfs" / (file + ".so");
-        std::filesystem::remove(path);
-        if (GetParam().bytes) std::ofstream(path) << GetParam().bytes;
+    void breakFile(const std::string& file) {
+        broken = dir / "content" / "swfs" / (file + ".so");
+        std::filesystem::copy_file(broken, dir / "good.so");
+        GetParam().damage(broken);
+        testing::internal::CaptureStderr();
+        capturing = true;
+    }
+    void TearDown() override {
+        if (capturing) testing::internal::GetCapturedStderr();
+        MainFlowTest::TearDown();
+    }
+    void repairFile() const {
+        std::filesystem::copy_file(dir / "good.so", broken, std::filesystem::copy_options::overwrite_existing);
     }
     void expectBackOnTheLevelSelect(const std::string& file) {
+        std::string log = testing::internal::GetCapturedStderr();
+        capturing = false;
         EXPECT_EQ(toasts(), std::vector<std::string>{"模块加载失败：" + file + ".so"});
+        EXPECT_NE(log.find("game: cannot load swfs/" + file + ".so: "), std::string::npos) << log;
         EXPECT_EQ(game->currentLevel(), nullptr);
         EXPECT_EQ(game->uiStack()->length(), 2);
         EXPECT_EQ(game->numChildren(), 2) << "the title screen and the level select, nothing covered";
     }
+    void expectEnteredOnceRepaired(int n, const char* level) {
+        repairFile();
+        enterLevel(n);
+        EXPECT_EQ(levelfixture::record(level).arrivals, 1);
+        EXPECT_NE(game->currentLevel(), nullptr);
+    }
+    std::filesystem::path broken;
+    bool capturing = false;
 };
 
 TEST_P(BrokenLevelFileTest, EnteringItShowsTheToastAndBringsThePlayerBackToTheLevelSelect) {
@@ -247,8 +292,7 @@ TEST_P(BrokenLevelFileTest, EnteringItShowsTheToastAndBringsThePlayerBackToTheLe
     harness.advance(1000);
     expectBackOnTheLevelSelect("QK_001");
     EXPECT_EQ(frameOf(1), LevelItem::OPEN_FRAME);
-    tap("home_mc");
-    EXPECT_EQ(game->uiStack()->length(), 1) << "the level select answers";
+    expectEnteredOnceRepaired(1, LEVEL_1);
 }
 
 TEST_P(BrokenLevelFileTest, AfterAStepToItTheFinishedLevelGoesToo) {
@@ -262,10 +306,17 @@ TEST_P(BrokenLevelFileTest, AfterAStepToItTheFinishedLevelGoesToo) {
     EXPECT_EQ(levelfixture::record(LEVEL_1).disposes, 1);
     EXPECT_EQ(frameOf(1), LevelItem::COMPLETED_FRAME);
     EXPECT_EQ(frameOf(2), LevelItem::OPEN_FRAME);
+    tap("home_mc");
+    EXPECT_EQ(game->uiStack()->length(), 1) << "the level select answers";
+    tap("start_mc");
+    expectEnteredOnceRepaired(2, LEVEL_2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenLevelFileTest,
-                         testing::Values(BadFile{"missing", nullptr}, BadFile{"garbage", "\x7f" "ELF, or so it says"}),
+                         testing::Values(BadFile{"missing", damage::remove}, BadFile{"garbage", damage::replace},
+                                         BadFile{"cut_to_4KB", damage::cutTo4KB},
+                                         BadFile{"cut_to_half", damage::cutToHalf},
+                                         BadFile{"flipped_bits", damage::flipBits}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The last two levels of the game, items 8 and 9, with the seven before them finished.
