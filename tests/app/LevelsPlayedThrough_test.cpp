@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,10 +122,84 @@ TEST_F(LevelsPlayedThrough, DressUpWithTabs) {
 
 TEST_F(LevelsPlayedThrough, DressUpOnAGrid) {
     enter("QK_011", 8);
-    dressAndPhotograph("QK_011", {"c4", "a1", "b5", "d3"});
+    dressAndPhotograph("QK_011", GRID_DRESSING);
     ASSERT_TRUE(popupUp());
     leaveByHome("QK_011", 8);
 }
+
+class LevelsLeftPartWay;
+struct PartWay {
+    const char* name;
+    const char* file;
+    int number;
+    void (LevelsLeftPartWay::*leave)();
+    void (LevelsLeftPartWay::*finish)();
+};
+
+void PrintTo(const PartWay& way, std::ostream* out) { *out << way.name; }
+
+class LevelsLeftPartWay : public LevelsPlayedThrough, public testing::WithParamInterface<PartWay> {
+public:
+    void catHalfCleaned() { clean({{"tool_1$$0$$1", "dirty_1_1"}, {"tool_1$$0$$1", "dirty_1_2$1"}, {"tool_2", "dirty_2_1"}}); }
+    void bedGivenUpHalfDoneAfterTheTank() {
+        cleanTheCat();
+        roomSpot(2);
+        tapPart("cw_1", 700);
+        for (int n = 1; n <= 3; ++n) clean("tool_" + std::to_string(n), "dirty_" + std::to_string(n) + "_1");
+    }
+    void tankOpenedAndLeft() {
+        cleanTheCat();
+        tapPart("cw_2", 700);
+    }
+    void photoScreenLeftOpen() { tapPart("SavaBtn", 400); }
+    void onTheLastTab() { tapPart("btn_3", 1000); }
+
+    void finishTheCatLevel() { catAndRoomFromAnyState(); }
+    void finishTheTabs() { dressAndPhotographFromAnyState("QK_006", TABS_DRESSING); }
+    void finishTheGrid() { dressAndPhotographFromAnyState("QK_011", GRID_DRESSING); }
+};
+
+// Wherever a player leaves a level, the script that plays it from any state (the one the random
+// player runs after its noise) still finishes it: a panel given up opens afresh at the next tap
+// on its spot, and a photo screen left open closes into the level's end.
+TEST_P(LevelsLeftPartWay, AreStillFinishedFromWhereTheyStand) {
+    const PartWay& way = GetParam();
+    enter(way.file, way.number);
+    (this->*way.leave)();
+    harness.advance(3000);
+    (this->*way.finish)();
+    ASSERT_TRUE(popupUp());
+    leaveByHome(way.file, way.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LevelsLeftPartWay,
+    testing::Values(
+        PartWay{"CatHalfCleaned", "QK_001", 1, &LevelsLeftPartWay::catHalfCleaned, &LevelsLeftPartWay::finishTheCatLevel},
+        PartWay{"BedGivenUpHalfDone", "QK_001", 1, &LevelsLeftPartWay::bedGivenUpHalfDoneAfterTheTank,
+                &LevelsLeftPartWay::finishTheCatLevel},
+        PartWay{"TankOpenedAndLeft", "QK_001", 1, &LevelsLeftPartWay::tankOpenedAndLeft,
+                &LevelsLeftPartWay::finishTheCatLevel},
+        PartWay{"TabsOnTheLastTab", "QK_006", 6, &LevelsLeftPartWay::onTheLastTab, &LevelsLeftPartWay::finishTheTabs},
+        PartWay{"TabsPhotoLeftOpen", "QK_006", 6, &LevelsLeftPartWay::photoScreenLeftOpen, &LevelsLeftPartWay::finishTheTabs},
+        PartWay{"GridPhotoLeftOpen", "QK_011", 8, &LevelsLeftPartWay::photoScreenLeftOpen, &LevelsLeftPartWay::finishTheGrid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class JuiceBarLeftAfterSteps : public LevelsPlayedThrough, public testing::WithParamInterface<int> {};
+
+// The bar never ends; left after any number of a serving's steps (all six: the next customer
+// comes), it is still served to the end of a serving from where it stands.
+TEST_P(JuiceBarLeftAfterSteps, IsStillServedToTheEndOfAServing) {
+    enter("QK_012", 9);
+    harness.advance(1500);
+    for (int step = 0; step < GetParam(); ++step) servingStep(step);
+    EXPECT_EQ(serveFromAnyStep(), 1);
+    EXPECT_FALSE(popupUp());
+    tap("HomeBtn", 1000);
+    EXPECT_EQ(game->currentLevel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, JuiceBarLeftAfterSteps, testing::Range(0, gametest::SERVING_STEPS + 1));
 
 struct DeviceCase {
     const char* name;

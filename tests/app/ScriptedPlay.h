@@ -48,6 +48,9 @@ inline bool notDone(const rt::DisplayObject& object) {
     return clip && clip->currentFrame() < clip->totalFrames();
 }
 
+// The steps of a juice bar serving, from the fruit to the glass at the mouth.
+constexpr int SERVING_STEPS = 6;
+
 class ScriptedPlay : public GameRun {
 protected:
     // Off for runs that play a script many times over, in parallel with others.
@@ -239,13 +242,17 @@ protected:
     // The cat with both tool groups, then the bed, the tank and the desk of the room, each in its
     // panel; the desk's close ends the level.
     void catAndRoom() {
+        cleanTheCat();
+        picture("QK_001", "room");
+        for (int spot = 1; spot <= 3; ++spot) roomSpot(spot);
+    }
+    // Both tool groups of the tray on the cat, up to the room coming alive.
+    void cleanTheCat() {
         clean({{"tool_1$$0$$1", "dirty_1_1"}, {"tool_1$$0$$1", "dirty_1_2$1"}, {"tool_2", "dirty_2_1"},
                {"tool_2", "dirty_2_2"}, {"tool_3", "dirty_3_1"}});
         harness.advance(1100);
         clean({{"tool_4", "dirty_4_1"}, {"tool_5", "dirty_5_1"}, {"tool_5", "dirty_5_2"}, {"tool_6", "dirty_6_1$1"}});
         harness.advance(3100);
-        picture("QK_001", "room");
-        for (int spot = 1; spot <= 3; ++spot) roomSpot(spot);
     }
     // The cat level from wherever it stands: a panel left open is closed (its spot stays to do),
     // what dirt is left on the cat is cleaned, and every spot not done yet is opened and played.
@@ -279,6 +286,11 @@ protected:
             tapPart("close", 1500);
         }
     }
+
+    // Taps that dress the figure of each dress-up level from whatever tab it shows: a tab before the
+    // items it lists.
+    static inline const std::vector<std::string> TABS_DRESSING = {"btn_1", "t8", "btn_3", "s5"};
+    static inline const std::vector<std::string> GRID_DRESSING = {"c4", "a1", "b5", "d3"};
 
     // Items put on with a tap each, then a photo taken and its screen closed: a dress-up level's end.
     void dressAndPhotograph(const std::string& file, const std::vector<std::string>& taps) {
@@ -327,32 +339,35 @@ protected:
     // The serving bowl's glass, which the player drags.
     std::shared_ptr<rt::DisplayObject> glass() const { return named("dessUp")->parent(); }
 
+    // Whether a customer sits with the order shown: the bubble is up from the seating to the drink.
+    bool orderShown() const {
+        auto customer = seatedCustomer();
+        return customer && named("burden")->parent()->parent()->alpha() >= 1;
+    }
+    // The steps of a serving, each waited out: the fruit into the juicer, the milk, the switch,
+    // the jug over the glass, the ice (when the order wants it) and the glass to the mouth.
+    void servingStep(int step) {
+        if (step == 0) drag(*named("tool_" + std::to_string(orderedFruit())), *named("hite_area"));
+        if (step == 1) drag(*named("Assets_milk"), *named("hite_area"));
+        if (step == 2) tapPart("off", 1600);
+        if (step == 3) drag(*named("pot"), *glass());
+        if (step == 4 && orderWantsIce()) drag(*named("Assets_Icebowll"), *glass());
+        if (step == 5) drag(*glass(), *seatedCustomer()->getChildByName("mouse"));
+        harness.advance(2000);
+    }
     // One juice made and served from wherever the serving stands: the bar refuses a step already
     // done, so each is tried in turn. Gives the servings that came to their end meanwhile: the
     // customer has drunk and the serving bowl is back ("eat_end").
     int serveFromAnyStep() {
-        for (int i = 0; i < 60 && !seatedCustomer(); ++i) harness.advance(100);
-        if (!seatedCustomer()) {
-            ADD_FAILURE() << "no customer sits down";
+        for (int i = 0; i < 100 && !orderShown(); ++i) harness.advance(100);
+        if (!orderShown()) {
+            ADD_FAILURE() << "no customer sits down with an order";
             return 0;
         }
-        harness.advance(800);
         int ended = 0;
         auto bowl = glass()->parent();
         auto heard = bowl->addEventListener("eat_end", [&ended](rt::Event&) { ++ended; });
-        drag(*named("tool_" + std::to_string(orderedFruit())), *named("hite_area"));
-        harness.advance(1600);
-        drag(*named("Assets_milk"), *named("hite_area"));
-        harness.advance(2000);
-        tapPart("off", 3600);
-        drag(*named("pot"), *glass());
-        harness.advance(2000);
-        if (orderWantsIce()) {
-            drag(*named("Assets_Icebowll"), *glass());
-            harness.advance(2000);
-        }
-        drag(*glass(), *seatedCustomer()->getChildByName("mouse"));
-        harness.advance(2000);
+        for (int step = 0; step < SERVING_STEPS; ++step) servingStep(step);
         bowl->removeEventListener("eat_end", heard);
         return ended;
     }

@@ -158,10 +158,10 @@ protected:
                         }}},
             {"QK_001", {true, [](RandomPlay& p) { p.catAndRoomFromAnyState(); }}},
             {"QK_006", {true, [](RandomPlay& p) {
-                            p.dressAndPhotographFromAnyState("QK_006", {"btn_1", "t8", "btn_3", "s5"});
+                            p.dressAndPhotographFromAnyState("QK_006", TABS_DRESSING);
                         }}},
             {"QK_011", {true, [](RandomPlay& p) {
-                            p.dressAndPhotographFromAnyState("QK_011", {"c4", "a1", "b5", "d3"});
+                            p.dressAndPhotographFromAnyState("QK_011", GRID_DRESSING);
                         }}},
             // The bar never ends: one serving to its end stands in for it.
             {"QK_012", {true, [](RandomPlay& p) { p.served = p.serveFromAnyStep(); },
