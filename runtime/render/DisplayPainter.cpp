@@ -91,13 +91,20 @@ void DisplayPainter::paintRoot(const DisplayObject& object, const ProjectiveMatr
 
 Rectangle DisplayPainter::measure(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool asSource) {
     if (!asSource && (!o.visible() || o.isMask())) return {};
-    Rectangle r;
-    const Rectangle own = bounds_.of(o);
-    if (!own.isEmpty()) r = toDevice.transformRect(own);
+    Rectangle r = ownBounds(o, toDevice);
     if (auto* children = childrenOf(o))
         for (const auto& child : *children) r = r.unionWith(measure(*child, child->localToParent().concat(toDevice)));
-    if (o.mask()) r = intersection(r, measure(*o.mask(), maskToDevice(*o.mask()), true));
-    return r;
+    return masked(o, r);
+}
+
+Rectangle DisplayPainter::masked(const DisplayObject& o, const Rectangle& deviceBounds) {
+    if (!o.mask()) return deviceBounds;
+    return intersection(deviceBounds, measure(*o.mask(), maskToDevice(*o.mask()), true));
+}
+
+Rectangle DisplayPainter::ownBounds(const DisplayObject& o, const ProjectiveMatrix& toDevice) {
+    const Rectangle own = bounds_.of(o);
+    return own.isEmpty() ? Rectangle{} : toDevice.transformRect(own);
 }
 
 PixelRect DisplayPainter::areaOf(const Rectangle& deviceBounds) const {
@@ -113,14 +120,19 @@ void DisplayPainter::paintNode(const DisplayObject& o, const ProjectiveMatrix& t
     if (!asSource && (!o.visible() || o.isMask() || o.alpha() <= 0)) return;
     if (settings_.leaveOut && settings_.leaveOut->count(&o)) return;
     const double alpha = asSource ? 1 : o.alpha();
+    // Painted straight onto the target, each part skips itself where it falls outside the clip:
+    // measuring the whole subtree at every level would cost its size times its depth.
+    if (toDevice.isAffine() && alpha >= 1 && !o.mask()) {
+        if (!areaOf(ownBounds(o, toDevice)).empty()) paintOwn(o, toDevice.affine(), 1);
+        paintChildren(o, toDevice);
+        return;
+    }
+    // A group, a mask or a warp needs the extent of everything it holds.
     const Rectangle bounds = measure(o, toDevice, asSource);
     const PixelRect area = areaOf(bounds);
     if (area.empty()) return;
     if (!toDevice.isAffine()) return paintProjected(o, toDevice, withMargin(bounds), area, asSource);
-    if (alpha >= 1 && !o.mask()) {
-        paintOwn(o, toDevice.affine(), 1);
-        paintChildren(o, toDevice);
-    } else if (paintsInOnePass(o)) {
+    if (paintsInOnePass(o)) {
         paintOwn(o, toDevice.affine(), alpha);
     } else {
         paintGroup(o, toDevice, alpha, area);

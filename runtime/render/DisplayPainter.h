@@ -38,6 +38,10 @@ public:
     void paintRoot(const DisplayObject& object, const ProjectiveMatrix& toDevice);
     // Device bounds of what paint() would cover.
     Rectangle measure(const DisplayObject& object, const ProjectiveMatrix& toDevice, bool asSource = false);
+    // The two ends of measure(), for a caller that walks the tree itself: what the object paints
+    // itself, and what its mask lets show of the bounds of it and its children.
+    Rectangle ownBounds(const DisplayObject& object, const ProjectiveMatrix& toDevice);
+    Rectangle masked(const DisplayObject& object, const Rectangle& deviceBounds);
 
 private:
     void paintNode(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool asSource);

@@ -196,19 +196,37 @@ bool StageRenderer::onThisStage(const DisplayObject& o, bool& shown) const {
 }
 
 PixelRect StageRenderer::record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown) {
-    if (o.layer()) layers_.notice(o);
-    // A composited layer is not in the frame buffer; where it shows is the layers' business.
-    if (layers_.honoured(&o)) return {};
     DisplayPainter measuring(nullptr, stageToDevice(), bounds_, {});
-    // A mask counts where it covers: what it reveals can change only there.
-    const PixelRect area = shown ? withMargin(measuring.measure(o, toDevice, o.isMask())) : PixelRect{};
-    damage_.add(area);
-    records_[&o] = {o.lifeToken(), area};
-    watchPicture(o);
+    std::vector<PixelRect> areas;
+    recordTree(o, toDevice, shown, measuring, areas);
+    // In paint order, as the damage has always been added: an object's area before the smaller
+    // ones of its descendants, which merge into it.
+    for (const PixelRect& area : areas) damage_.add(area);
+    return areas.front();
+}
+
+Rectangle StageRenderer::recordTree(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown,
+                                    DisplayPainter& measuring, std::vector<PixelRect>& areas) {
+    if (o.layer()) layers_.notice(o);
+    const std::size_t at = areas.size();
+    areas.emplace_back();
+    // A composited layer is not in the frame buffer; where it shows is the layers' business. Its
+    // container still covers it, as painting the container without shortcuts would.
+    if (layers_.honoured(&o)) return shown ? measuring.measure(o, toDevice, o.isMask()) : Rectangle{};
+    Rectangle bounds = shown ? measuring.ownBounds(o, toDevice) : Rectangle{};
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o))
-        for (const auto& child : container->children())
-            record(*child, child->localToParent().concat(toDevice), shown && (child->visible() || child->isMask()));
-    return area;
+        for (const auto& child : container->children()) {
+            const bool childShown = shown && (child->visible() || child->isMask());
+            const Rectangle childBounds =
+                recordTree(*child, child->localToParent().concat(toDevice), childShown, measuring, areas);
+            if (childShown && !child->isMask()) bounds = bounds.unionWith(childBounds);
+        }
+    if (shown) bounds = measuring.masked(o, bounds);
+    // A mask counts where it covers: what it reveals can change only there.
+    areas[at] = shown ? withMargin(bounds) : PixelRect{};
+    records_[&o] = {o.lifeToken(), areas[at]};
+    watchPicture(o);
+    return bounds;
 }
 
 void StageRenderer::watchPicture(const DisplayObject& o) {

@@ -21,6 +21,8 @@
 
 namespace rt {
 
+class DisplayPainter;
+
 class StageRenderer {
 public:
     // Takes over the stage's change notices and tells the stage its screen size.
@@ -94,7 +96,11 @@ private:
     void collectDamage();
     void takeChanges();
     void forgetDeadObjects();
+    // Records where the object and its descendants are painted now and damages it; gives the
+    // object's area.
     PixelRect record(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown);
+    Rectangle recordTree(const DisplayObject& o, const ProjectiveMatrix& toDevice, bool shown,
+                         DisplayPainter& measuring, std::vector<PixelRect>& areas);
     void growAncestors(const DisplayObject& o, const PixelRect& area);
     PixelRect recordAgain(const DisplayObject& o);
     bool insideComposited(const Change& c);

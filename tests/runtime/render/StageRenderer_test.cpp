@@ -89,6 +89,59 @@ TEST_F(Repaint, PartialRepaintsEqualAFullRepaintAfterEachChange) {
     }
 }
 
+// A branch six deep, with a half-transparent group, a mask from another branch and a turned card
+// inside one another, and a container whose own drawing lies far from its children: a change
+// deep inside repaints a small area, where most of the branch is outside the clip.
+TEST_F(Repaint, ChangesDeepInATreeRepaintLikeAFullRepaint) {
+    std::vector<std::shared_ptr<Sprite>> chain;
+    for (int depth = 0; depth < 6; ++depth) {
+        auto level = Sprite::create();
+        level->setX(depth ? 6.3 : 5);
+        level->setY(depth ? 4.1 : 2);
+        level->addChild(rect(depth * 9, 50, 6, 6, 0x101010 * (depth + 2)));
+        if (!chain.empty()) chain.back()->addChild(level);
+        chain.push_back(level);
+    }
+    stage->addChild(chain.front());
+    chain[0]->graphics().beginFill(0x99CC33);
+    chain[0]->graphics().drawRect(150, 0, 30, 10);
+    chain[0]->graphics().endFill();
+    chain[0]->setScaleX(1.1);
+    chain[2]->setAlpha(0.7);
+    auto holder = Sprite::create();
+    auto deepMask = circle(60, 60, 25, 0);
+    holder->addChild(deepMask);
+    stage->addChild(holder);
+    chain[3]->setMask(deepMask);
+    chain[3]->addChild(rect(0, 0, 70, 70, 0x3366CC));
+    chain[4]->setRotationY(25);
+    auto deepest = rect(0, 0, 12, 8, 0xCC3366);
+    chain[5]->addChild(deepest);
+    auto farLeaf = rect(0, 0, 8, 8, 0x22AA88);
+    farLeaf->setX(170);
+    farLeaf->setY(120);
+    chain[1]->addChild(farLeaf);
+    expectSameAsFullRepaint("a deep branch added");
+
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"move the deepest leaf", [&] { deepest->setX(deepest->x() + 3.7); }},
+        {"move the leaf far from its branch", [&] { farLeaf->setY(farLeaf->y() - 9.2); }},
+        {"move the turned card", [&] { chain[4]->setX(chain[4]->x() + 4.4); }},
+        {"turn it further", [&] { chain[4]->setRotationY(-40); }},
+        {"move the mask, in another branch", [&] { deepMask->setX(deepMask->x() + 11); }},
+        {"fade the group", [&] { chain[2]->setAlpha(0.4); }},
+        {"redraw the far drawing of the top", [&] { chain[0]->graphics().drawRect(120, 130, 20, 10); }},
+        {"hide the masked level", [&] { chain[3]->setVisible(false); }},
+        {"show it", [&] { chain[3]->setVisible(true); }},
+        {"move the whole branch", [&] { chain[0]->setX(chain[0]->x() - 3.1); }},
+        {"a leaf and the mask in one frame", [&] { deepest->setY(-4), deepMask->setY(deepMask->y() - 6); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expectSameAsFullRepaint(name);
+    }
+}
+
 TEST_F(Repaint, NewPixelsOfAShownPictureAreRepainted) {
     auto canvas = BitmapData::create(20, 20, false, 0xFF000000);
     auto picture = Bitmap::create(canvas);
