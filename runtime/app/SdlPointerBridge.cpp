@@ -12,11 +12,24 @@ int SdlPointerBridge::fingerId(const SDL_TouchFingerEvent& f) {
 }
 
 bool SdlPointerBridge::handle(const SDL_Event& event) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    if (takesTheFingerAway(event)) {
         input_.cancel();
         return true;
     }
     return handleMouse(event) || handleFinger(event);
+}
+
+// The window no longer in front of the finger: it lost the focus, was hidden or minimised, or the
+// app went to the background (a phone's call, its home button). No lift may ever come for the press.
+bool SdlPointerBridge::takesTheFingerAway(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return true;
+        default: return false;
+    }
 }
 
 bool SdlPointerBridge::handleMouse(const SDL_Event& e) {
@@ -38,12 +51,17 @@ bool SdlPointerBridge::handleMouse(const SDL_Event& e) {
 }
 
 bool SdlPointerBridge::handleFinger(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_FINGERDOWN: input_.down(fingerId(e.tfinger), fromFinger(e.tfinger)); return true;
-        case SDL_FINGERMOTION: input_.move(fingerId(e.tfinger), fromFinger(e.tfinger)); return true;
-        case SDL_FINGERUP: input_.up(fingerId(e.tfinger), fromFinger(e.tfinger)); return true;
-        default: return false;
-    }
+    if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION && e.type != SDL_FINGERUP) return false;
+    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+    int id = fingerId(e.tfinger);
+    Point at = fromFinger(e.tfinger);
+    if (e.type == SDL_FINGERDOWN)
+        input_.down(id, at);
+    else if (e.type == SDL_FINGERMOTION)
+        input_.move(id, at);
+    else
+        input_.up(id, at);
+    return true;
 }
 
 }  // namespace rt

@@ -29,9 +29,13 @@ std::shared_ptr<InteractiveObject> PointerInput::track(Stage& stage, Point p) {
     return target;
 }
 
+// A finger pressed while another is held takes over: the held one lets go where it stands, as on
+// a cancel, so that whatever it holds is let go with the same end state as a release.
 void PointerInput::down(int pointerId, Point p) {
     auto stage = stage_.lock();
-    if (!stage || !accepts(pointerId)) return;
+    if (!stage) return;
+    letGone_.erase(pointerId);
+    if (active_ && *active_ != pointerId) cancel();
     active_ = pointerId;
     auto target = track(*stage, p);
     pressed_ = target;
@@ -46,7 +50,7 @@ void PointerInput::move(int pointerId, Point p) {
 
 void PointerInput::up(int pointerId, Point p) {
     auto stage = stage_.lock();
-    if (!stage || !active_ || *active_ != pointerId) return;
+    if (letGone_.erase(pointerId) || !stage || !active_ || *active_ != pointerId) return;
     active_.reset();
     auto target = track(*stage, p);
     bool click = pressed_.lock() == target;
@@ -58,6 +62,7 @@ void PointerInput::up(int pointerId, Point p) {
 void PointerInput::cancel() {
     auto stage = stage_.lock();
     bool wasDown = active_.has_value();
+    if (wasDown) letGone_.insert(*active_);
     active_.reset();
     pressed_.reset();
     if (!stage) return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,14 +138,76 @@ TEST_F(Pointer, OutGoesToTheObjectLeft) {
     EXPECT_EQ(log, (std::vector<std::string>{"front:mouseOut", "badge:mouseOut"}));
 }
 
-TEST_F(Pointer, OnlyTheFirstPointerCounts) {
+// A second finger pressed while one is held takes over: the held one lets go where it stands, as a
+// cancel (its release, no click, "pointerCancel"), and the new one's press goes through. The first
+// finger's later moves and its lift are heard no more, even once the second has lifted.
+struct TakeOver {
+    std::string what;
+    Point first, second;
+    bool dragBack;  // "back" dragged by the first finger, its drag ended by its own release
+    std::vector<std::string> log;
+};
+
+void PrintTo(const TakeOver& c, std::ostream* out) { *out << c.what; }
+
+class SecondFinger : public Pointer, public ::testing::WithParamInterface<TakeOver> {};
+
+TEST_P(SecondFinger, TakesOverAsACancelOfTheFirst) {
+    const TakeOver& c = GetParam();
+    stage->addEventListener(PointerInput::POINTER_CANCEL, [&](Event&) { log.push_back("stage:pointerCancel"); });
+    back->addEventListener(MouseEvent::MOUSE_UP, [&](Event&) { Drag::instance().stop(back.get()); });
+    pointer.input().down(1, c.first);
+    if (c.dragBack) {
+        back->startDrag();
+        pointer.input().move(1, {c.first.x + 30, c.first.y + 30});
+    }
+    pointer.input().down(2, c.second);
+    EXPECT_EQ(Drag::instance().target(), nullptr) << "the first finger's drag let go";
+    pointer.input().move(1, {400, 300});
+    EXPECT_TRUE(pointer.input().pointerDown()) << "the second finger is the pointer";
+    pointer.input().up(2, c.second);
+    pointer.input().move(1, {60, 60});
+    pointer.input().up(1, {60, 60});
+    EXPECT_EQ(log, c.log);
+    EXPECT_FALSE(pointer.input().pointerDown());
+    EXPECT_EQ(stage->pointerPosition(), c.second) << "the first finger's reports moved the pointer";
+    Drag::instance().stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondFinger,
+    testing::Values(
+        TakeOver{"over another object", {10, 10}, {55, 55}, false,
+                 {"back:mouseDown", "back:mouseUp", "stage:pointerCancel", "back:mouseOut", "front:mouseDown",
+                  "front:mouseUp", "front:click"}},
+        TakeOver{"over the same object", {10, 10}, {150, 150}, false,
+                 {"back:mouseDown", "back:mouseUp", "stage:pointerCancel", "back:mouseDown", "back:mouseUp",
+                  "back:click"}},
+        TakeOver{"over nothing", {10, 10}, {300, 300}, false,
+                 {"back:mouseDown", "back:mouseUp", "stage:pointerCancel", "back:mouseOut", ":mouseDown", ":mouseUp",
+                  ":click"}},
+        TakeOver{"while the first drags", {10, 10}, {300, 300}, true,
+                 {"back:mouseDown", "back:mouseUp", "stage:pointerCancel", "back:mouseOut", ":mouseDown", ":mouseUp",
+                  ":click"}},
+        TakeOver{"while the first drags over another object", {30, 30}, {300, 300}, true,
+                 {"back:mouseDown", "back:mouseOut", "back:mouseUp", "front:mouseUp", "stage:pointerCancel",
+                  "front:mouseOut", ":mouseDown", ":mouseUp", ":click"}}),
+    [](const testing::TestParamInfo<TakeOver>& info) {
+        std::string name;
+        for (char ch : info.param.what) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+// Once the pointer is free again, any pointer may start; a pointer pressed again after it was
+// taken over is heard again.
+TEST_F(Pointer, AnyPointerStartsOnceFree) {
     pointer.input().down(1, {10, 10});
-    pointer.input().down(2, {55, 55});
-    pointer.input().up(2, {55, 55});
     pointer.input().up(1, {10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"back:mouseDown", "back:mouseUp", "back:click"}));
-    pointer.input().down(2, {55, 55});  // free again: any pointer may start
+    pointer.input().down(2, {55, 55});
     EXPECT_EQ(log.back(), "front:mouseDown");
+    pointer.input().down(1, {10, 10});
+    pointer.input().up(1, {10, 10});
+    EXPECT_EQ(log.back(), "back:click");
 }
 
 TEST_F(Pointer, CancelSendsPointerCancelAndNoClick) {
