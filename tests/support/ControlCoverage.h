@@ -42,6 +42,7 @@ struct ControlCoverage {
     int painted = 0;       // sample points on what the control paints
     int reached = 0;       // those where a press reaches the control
     std::map<std::string, int> takenBy;  // where the other presses went, by name path
+    std::vector<std::shared_ptr<rt::DisplayObject>> takers;  // the objects that took them, each once
 
     double share() const { return painted ? double(reached) / painted : 0; }
     std::string describe() const {
@@ -91,10 +92,13 @@ inline ControlCoverage measureControl(const rt::Stage& stage, const rt::DisplayO
                 continue;
             }
             auto target = rt::pointerTarget(stage, at);
-            if (isWithin(*target, control))
+            if (isWithin(*target, control)) {
                 ++seen.reached;
-            else
-                ++seen.takenBy[target.get() == &stage ? NOBODY : namePath(*target)];
+                continue;
+            }
+            ++seen.takenBy[target.get() == &stage ? NOBODY : namePath(*target)];
+            if (target.get() != &stage && std::find(seen.takers.begin(), seen.takers.end(), target) == seen.takers.end())
+                seen.takers.push_back(target);
         }
     }
     return seen;

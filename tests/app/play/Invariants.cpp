@@ -1,7 +1,6 @@
 #include "tests/app/play/Invariants.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/MovieClip.h"
@@ -49,7 +48,7 @@ std::shared_ptr<rt::DisplayObject> named(const std::shared_ptr<rt::DisplayObject
 
 Invariants::Invariants(GameMain& game, rt::Stage& stage, const rt::RecordingSoundBackend& sounds,
                        std::filesystem::path album)
-    : game_(game), stage_(stage), sounds_(sounds), album_(std::move(album)) {
+    : game_(game), stage_(stage), sounds_(sounds), album_(std::move(album)), controls_(game, stage) {
     for (int n = 1; n <= 9; ++n) watch("level" + std::to_string(n));
     stageBeforeEntry_ = stageChildren();
 }
@@ -95,6 +94,8 @@ std::vector<std::string> Invariants::afterStep(bool fingerUp) {
     checkStillness(breaks);
     checkOnePerGesture(breaks);
     checkStage(breaks);
+    // A finger still down may carry something over the controls.
+    if (fingerUp) controls_.check(breaks);
     stepEvents_.clear();
     return breaks;
 }
@@ -176,14 +177,10 @@ std::vector<const void*> Invariants::stageChildren() const {
     return out;
 }
 
-// Told by their class's name: each level content file carries its own copy of the class.
 int Invariants::photoScreensShown() const {
     int n = 0;
     for (const auto& child : stage_.children())
-        eachUnder(child, [&](const std::shared_ptr<rt::DisplayObject>& o) {
-            const rt::DisplayObject& object = *o;
-            n += std::string(typeid(object).name()).find("CameraScreen") != std::string::npos;
-        });
+        eachUnder(child, [&](const std::shared_ptr<rt::DisplayObject>& o) { n += isPhotoScreen(*o); });
     return n;
 }
 

@@ -5,7 +5,9 @@
 //  2. from the moment a level starts to leave, nothing of it moves, animates or sounds, and once it
 //     is unloaded the stage holds the children it held before the level was entered;
 //  3. one gesture, one action: at most one level entered, and per visit of a level at most one
-//     completion, one quit, one photo screen and one album save.
+//     completion, one quit, one photo screen and one album save;
+//  4. every control shown on the screen on top takes a press over nearly all it paints (see
+//     PressableControls).
 // The watch is kept from the program's side: listeners of the level holders and references that
 // outlive the content files safely.
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "runtime/core/TrackedRef.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/RecordingSoundBackend.h"
+#include "tests/app/play/PressableControls.h"
 
 namespace randomplay {
 
@@ -33,6 +36,7 @@ public:
     std::vector<std::string> afterStep(bool fingerUp);
 
     int levelsEntered() const { return entries_; }
+    int screensChecked() const { return controls_.checks(); }
 
 private:
     struct Pose {
@@ -61,6 +65,7 @@ private:
     rt::Stage& stage_;
     const rt::RecordingSoundBackend& sounds_;
     std::filesystem::path album_;
+    PressableControls controls_;
 
     std::map<std::string, int> stepEvents_;
     std::map<std::string, int> visitEvents_;

@@ -10,7 +10,9 @@ namespace randomplay {
 
 namespace {
 
-constexpr double FRAME_MS = 1000.0 / 60;
+// The harness's pointer is the first finger; another id is a second one.
+constexpr int FIRST_FINGER = 0;
+constexpr int SECOND_FINGER = 1;
 
 std::string where(rt::Point p) {
     std::ostringstream out;
@@ -59,7 +61,8 @@ std::string RandomPlayer::step() {
     int roll = below(100);
     std::string done;
     if (roll < 28) done = tap(somewhere());
-    else if (roll < 58) done = drag(somewhere(), somewhere(), false);
+    else if (roll < 52) done = drag(somewhere(), somewhere(), false);
+    else if (roll < 58) done = secondFinger(somewhere(), somewhere(), somewhere());
     else if (roll < 64) done = drag(somewhere(), somewhere(), true);
     else if (roll < 70) done = doubleTap(somewhere());
     else if (roll < 76) done = hold(somewhere());
@@ -111,6 +114,26 @@ std::string RandomPlayer::drag(rt::Point from, rt::Point to, bool cancel) {
     else
         harness_.pointer().release(to.x, to.y);
     return std::string(cancel ? "drag and cancel " : "drag ") + where(from) + " -> " + where(to);
+}
+
+// Pressed and dragged a little way, then a second finger comes down elsewhere and takes over; it
+// lifts, and then the first one, which no longer counts.
+std::string RandomPlayer::secondFinger(rt::Point from, rt::Point to, rt::Point second) {
+    auto& input = harness_.pointer().input();
+    input.down(FIRST_FINGER, from);
+    harness_.runFrames(1);
+    int steps = 1 + below(6);
+    for (int i = 1; i <= steps; ++i) {
+        input.move(FIRST_FINGER, {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        harness_.runFrames(1);
+    }
+    input.down(SECOND_FINGER, second);
+    harness_.runFrames(1 + below(3));
+    input.move(FIRST_FINGER, from);
+    input.up(SECOND_FINGER, second);
+    harness_.runFrames(1);
+    input.up(FIRST_FINGER, from);
+    return "drag " + where(from) + " -> " + where(to) + ", second finger on " + where(second);
 }
 
 std::string RandomPlayer::hover(rt::Point to) {

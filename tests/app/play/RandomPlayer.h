@@ -1,9 +1,9 @@
 #pragma once
 // A small child at the screen: one seeded stream of gestures on the headless game. It presses,
 // drags and lifts anywhere (on what is shown, on Home and the popup's buttons, at the stage's
-// edges, over something other than what it holds), cancels, taps twice, holds long, waits and
-// sometimes hurries on, all on the virtual clock. The same seed plays the same gestures; what the
-// game does with them depends only on the game.
+// edges, over something other than what it holds), cancels, takes a drag over with a second
+// finger, taps twice, holds long, waits and sometimes hurries on, all on the virtual clock. The
+// same seed plays the same gestures; what the game does with them depends only on the game.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -34,6 +34,7 @@ private:
     std::string doubleTap(rt::Point p);
     std::string hold(rt::Point p);
     std::string drag(rt::Point from, rt::Point to, bool cancel);
+    std::string secondFinger(rt::Point from, rt::Point to, rt::Point second);
     std::string hover(rt::Point to);
     std::string wait();
 
