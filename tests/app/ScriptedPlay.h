@@ -352,7 +352,11 @@ protected:
         if (step == 2) tapPart("off", 1600);
         if (step == 3) drag(*named("pot"), *glass());
         if (step == 4 && orderWantsIce()) drag(*named("Assets_Icebowll"), *glass());
-        if (step == 5) drag(*glass(), *seatedCustomer()->getChildByName("mouse"));
+        if (step == 5) {
+            auto customer = seatedCustomer();
+            ASSERT_NE(customer, nullptr) << "the customer left before the drink";
+            drag(*glass(), *customer->getChildByName("mouse"));
+        }
         harness.advance(2000);
     }
     // One juice made and served from wherever the serving stands: the bar refuses a step already
