@@ -14,13 +14,12 @@ Rectangle ContentBoundsCache::of(const DisplayObject& object) {
     const Graphics* g = drawingOf(object);
     if (!g) return dynamic_cast<const DisplayObjectContainer*>(&object) ? Rectangle{} : object.getBounds(&object);
 
-    auto life = object.lifeToken();
     auto it = entries_.find(&object);
-    if (it != entries_.end() && it->second.version == g->version() && !it->second.life.owner_before(life) &&
-        !life.owner_before(it->second.life))
+    // An entry whose object still lives is this object's: no two live objects share an address.
+    if (it != entries_.end() && it->second.version == g->version() && !it->second.life.expired())
         return it->second.bounds;
     Rectangle bounds = g->bounds(true);
-    entries_[&object] = {life, g->version(), bounds};
+    entries_[&object] = {object.lifeToken(), g->version(), bounds};
     if (entries_.size() >= pruneAt_) prune();
     return bounds;
 }

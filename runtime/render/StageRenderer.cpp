@@ -113,15 +113,19 @@ void StageRenderer::collectDamage() {
         }
         if (auto it = records_.find(c.object); it != records_.end()) damage_.add(it->second.area);
     }
-    // Where they are now; their descendants moved with them.
+    // Where they are now; their descendants moved with them. A changed object inside another
+    // one is recorded with it, not once more on its own.
+    std::unordered_set<const DisplayObject*> present;
+    for (const Change& c : changed_) {
+        if (composited.count(c.object)) continue;
+        if (c.life.expired() || c.object->rawStage() != stage_.get()) records_.erase(c.object);
+        else present.insert(c.object);
+    }
     seen.clear();
     for (const Change& c : changed_) {
-        if (!seen.insert(c.object).second || composited.count(c.object)) continue;
+        if (!present.count(c.object) || !seen.insert(c.object).second || insideAnyOf(*c.object, present)) continue;
         bool shown = false;
-        if (c.life.expired() || !onThisStage(*c.object, shown)) {
-            records_.erase(c.object);
-            continue;
-        }
+        onThisStage(*c.object, shown);
         const DisplayObject& o = *c.object;
         growAncestors(o, record(o, o.concatenatedMatrix().concat(stageToDevice()), shown));
     }
@@ -187,6 +191,12 @@ void StageRenderer::growAncestors(const DisplayObject& o, const PixelRect& area)
         if (contains(covered, area)) return;
         covered = covered.empty() ? area : unite(covered, area);
     }
+}
+
+bool StageRenderer::insideAnyOf(const DisplayObject& o, const std::unordered_set<const DisplayObject*>& containers) {
+    for (auto p = o.parent(); p; p = p->parent())
+        if (containers.count(p.get())) return true;
+    return false;
 }
 
 bool StageRenderer::onThisStage(const DisplayObject& o, bool& shown) const {

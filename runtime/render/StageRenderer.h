@@ -106,6 +106,7 @@ private:
     bool insideComposited(const Change& c);
     void updateLayers();
     bool onThisStage(const DisplayObject& o, bool& shown) const;
+    static bool insideAnyOf(const DisplayObject& o, const std::unordered_set<const DisplayObject*>& containers);
     void paint();
     void paintRects(BitmapData& target, const std::vector<PixelRect>& rects,
                     const std::unordered_set<const DisplayObject*>* leaveOut);
