@@ -63,36 +63,90 @@ Json encode(const Value& value, const FunctionToId& functionId) {
     return nullptr;
 }
 
-Value decode(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::boolean:
-            return json.get<bool>();
-        case Json::value_t::number_integer:
-            return json.get<std::int64_t>();
-        case Json::value_t::number_unsigned: {
-            auto n = json.get<std::uint64_t>();
-            return n > static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<double>(n)) : Value(std::int64_t(n));
-        }
-        case Json::value_t::number_float:
-            return json.get<double>();
-        case Json::value_t::string:
-            return json.get<std::string>();
-        case Json::value_t::array: {
-            ValueList list;
-            for (const auto& item : json) list.push_back(decode(item));
-            return list;
-        }
-        case Json::value_t::object: {
-            if (json.size() == 1 && json.contains(BYTES_KEY) && json[BYTES_KEY].is_string())
-                return unbase64(json[BYTES_KEY].get<std::string>());
-            Record record;
-            for (const auto& [name, field] : json.items()) record.set(name, decode(field));
-            return record;
-        }
-        default:
-            return {};
+// Builds the value while the parser reads, so that nothing past the limits is ever made: no
+// nesting deeper than MAX_JSON_DEPTH, and no more than MAX_JSON_VALUE_BYTES of values (each value,
+// field name, text and byte array counted as it is made). Every step costs the same however much
+// came before it: a long list or a wide record is read in linear time.
+class ValueBuilder {
+public:
+    bool null() { return add(Value()); }
+    bool boolean(bool b) { return add(b); }
+    bool number_integer(Json::number_integer_t n) { return add(std::int64_t(n)); }
+    bool number_unsigned(Json::number_unsigned_t n) {
+        return add(n > static_cast<std::uint64_t>(INT64_MAX) ? Value(static_cast<double>(n)) : Value(std::int64_t(n)));
     }
-}
+    bool number_float(Json::number_float_t n, const std::string&) { return add(n); }
+    bool string(std::string& text) {
+        charge(text.size());
+        return add(std::move(text));
+    }
+    bool binary(Json::binary_t& bytes) {
+        charge(bytes.size());
+        return add(Bytes(bytes.begin(), bytes.end()));
+    }
+    bool start_object(std::size_t) { return open(true); }
+    bool key(std::string& name) {
+        charge(sizeof(std::string) + name.size());
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() { return add(recordOf(close().fields)); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_array() { return add(std::move(close().items)); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        throw std::invalid_argument(std::string("not JSON: ") + e.what());
+    }
+
+    Value take() { return std::move(result_); }
+
+private:
+    struct Open {
+        bool record = false;
+        std::string key;
+        ValueList items;
+        std::vector<Record::Field> fields;
+    };
+
+    bool open(bool record) {
+        if (open_.size() >= MAX_JSON_DEPTH)
+            throw std::invalid_argument("JSON nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
+        open_.push_back(Open{record, {}, {}, {}});
+        return true;
+    }
+    Open close() {
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        return done;
+    }
+    // A record of one text field "$bytes" is a byte array; its text was counted, and the bytes are fewer.
+    static Value recordOf(std::vector<Record::Field> fields) {
+        Record record(std::move(fields));
+        const Value* bytes = record.size() == 1 ? record.find(BYTES_KEY) : nullptr;
+        if (bytes && bytes->isText()) return unbase64(bytes->asText());
+        return record;
+    }
+    bool add(Value value) {
+        charge(sizeof(Value));
+        if (open_.empty())
+            result_ = std::move(value);
+        else if (open_.back().record)
+            open_.back().fields.emplace_back(std::move(open_.back().key), std::move(value));
+        else
+            open_.back().items.push_back(std::move(value));
+        return true;
+    }
+    void charge(std::size_t bytes) {
+        if (bytes > MAX_JSON_VALUE_BYTES - spent_)
+            throw std::invalid_argument("JSON that would make more than " + std::to_string(MAX_JSON_VALUE_BYTES) +
+                                        " bytes of values");
+        spent_ += bytes;
+    }
+
+    std::vector<Open> open_;
+    Value result_;
+    std::size_t spent_ = 0;
+};
+
 }  // namespace
 
 std::string toJson(const Value& value, const FunctionToId& functionId) {
@@ -105,18 +159,9 @@ Value fromJson(const std::string& text) {
     if (text.size() > MAX_JSON_BYTES)
         throw std::invalid_argument("JSON of " + std::to_string(text.size()) + " bytes, more than the " +
                                     std::to_string(MAX_JSON_BYTES) + " allowed");
-    // Called as each value starts, with the depth of its container, before it is built.
-    auto bounded = [](int depth, Json::parse_event_t event, Json&) {
-        if (depth >= MAX_JSON_DEPTH &&
-            (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
-            throw std::invalid_argument("JSON nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels");
-        return true;
-    };
-    try {
-        return decode(Json::parse(text, bounded));
-    } catch (const Json::exception& e) {
-        throw std::invalid_argument(std::string("not JSON: ") + e.what());
-    }
+    ValueBuilder builder;
+    Json::sax_parse(text, &builder);
+    return builder.take();
 }
 
 }  // namespace rt
