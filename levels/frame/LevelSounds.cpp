@@ -1,11 +1,11 @@
 #include "levels/frame/LevelSounds.h"
 
-#include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "runtime/content/ContentEntry.h"
 #include "runtime/content/SymbolLibrary.h"
+#include "runtime/core/Chance.h"
 #include "runtime/media/SoundEffectManager.h"
 
 namespace lv {
@@ -23,9 +23,7 @@ std::shared_ptr<rt::SoundChannel> playSound(const std::string& key) {
 }
 
 int drawOneTo(int n) {
-    static std::mt19937 random{std::random_device{}()};
-    double r = std::uniform_real_distribution<double>(0, 1)(random);
-    return static_cast<int>(r * n) + 1;
+    return static_cast<int>(rt::randomUnit() * n) + 1;
 }
 
 void playOneOf(std::initializer_list<const char*> keys) {

@@ -5,6 +5,7 @@
 
 #include "JuiceParts.h"
 #include "levels/frame/LevelSounds.h"
+#include "runtime/core/Chance.h"
 
 namespace juice {
 
@@ -33,6 +34,6 @@ DrinkJuiceMenu::~DrinkJuiceMenu() {
 
 void DrinkJuiceMenu::setFruitNum(int) { fruitNum_ = lv::drawOneTo(allFruits); }
 
-void DrinkJuiceMenu::setIsWithIce(bool) { isWithIce_ = randomUnit() > 0.5; }
+void DrinkJuiceMenu::setIsWithIce(bool) { isWithIce_ = rt::randomUnit() > 0.5; }
 
 }  // namespace juice

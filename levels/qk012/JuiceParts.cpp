@@ -1,7 +1,6 @@
 #include "JuiceParts.h"
 
 #include <cstdlib>
-#include <random>
 #include <utility>
 
 #include "runtime/tween/Tween.h"
@@ -10,11 +9,6 @@
 #include "src/levelkit/PlayerGuide.h"
 
 namespace juice {
-
-double randomUnit() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(generator);
-}
 
 int fruitNumberOf(const std::string& name) {
     auto cut = name.find('_');

@@ -11,9 +11,6 @@
 
 namespace juice {
 
-// A random number in [0, 1).
-double randomUnit();
-
 // The fruit of a clip named "tool_7" or "dirty_7_1": the whole number after the first "_" (0 for none).
 int fruitNumberOf(const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "ScaleTweenCoral.h"
 
 #include "JuiceParts.h"
+#include "runtime/core/Chance.h"
 #include "runtime/tween/Tween.h"
 
 namespace juice {
@@ -13,7 +14,7 @@ ScaleTweenCoral& ScaleTweenCoral::instance() {
 void ScaleTweenCoral::shakeTween(const std::shared_ptr<rt::DisplayObject>& item, int repeatCount) {
     double x = item->x();
     double y = item->y();
-    rt::Tween::to(item, JOLT_S, {{"x", x + (10 + randomUnit() * 20)}, {"y", y - (1 + randomUnit() * 5)}},
+    rt::Tween::to(item, JOLT_S, {{"x", x + (10 + rt::randomUnit() * 20)}, {"y", y - (1 + rt::randomUnit() * 5)}},
                   {.delay = JOLT_DELAY_S, .repeat = repeatCount - 1, .ease = rt::Ease::expoInOut});
     std::weak_ptr<rt::DisplayObject> weak = item;
     rt::Tween::to(item, SETTLE_S, {{"x", x}, {"y", y}},

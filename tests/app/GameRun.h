@@ -18,6 +18,7 @@
 #include "runtime/app/HeadlessHarness.h"
 #include "runtime/content/ContentLoader.h"
 #include "runtime/content/ContentManifest.h"
+#include "runtime/core/Chance.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/SystemServices.h"
 #include "src/game/t/GameConfigBase_internal.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override {
         RecordingTest::SetUp();
         testing_host::freshRun();
+        // Each run of a test meets the same draws: the same customers, sounds and pauses.
+        rt::seedChance(1);
         std::string pattern = (std::filesystem::temp_directory_path() / "kit-game-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;

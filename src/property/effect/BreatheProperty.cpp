@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "runtime/core/Chance.h"
 #include "runtime/tween/Tween.h"
 
 namespace kit {
 
 namespace {
 double randomPause() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, BreatheProperty::MAX_PAUSE_SECONDS)(random);
+    return rt::randomUnit() * BreatheProperty::MAX_PAUSE_SECONDS;
 }
 }  // namespace
 

@@ -3,7 +3,6 @@
 // by the factor over 1.2 s, then grows by it over 1.5 s, and again, so that several breathing
 // objects drift out of step. Disposing stops every tween of the object, whoever started it, and
 // leaves the scale where it is.
-#include <random>
 
 #include "src/property/inner/PropertyBase.h"
 

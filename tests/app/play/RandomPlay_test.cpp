@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "runtime/core/Chance.h"
 #include "tests/app/levels/BuiltLevels.h"
 #include "tests/app/play/Invariants.h"
 #include "tests/app/play/RandomPlay.h"
@@ -43,6 +44,8 @@ protected:
     // for the screens' run) and their files in place.
     void startGame() {
         const randomplay::Run& run = GetParam();
+        // The seed plays the game's chances too, so it replays the same customers and orders.
+        rt::seedChance(run.seed);
         int open = run.file.empty() ? 9 : leveltour::levelNumber(run.file) - 1;
         // All of them: the popup's next may lead from the level played into the one after it.
         for (const auto& file : leveltour::builtLevels()) placeContent(file, file);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "JuiceBarScene.h"
+#include "runtime/core/Chance.h"
 #include "src/modules/ad/AppStoreButton.h"
 
 namespace juicetest {
@@ -18,6 +19,25 @@ protected:
         return {{MACHINE, plays(MACHINE)}, {FLASH, plays(FLASH)}, {POUR, plays(POUR)}, {DRINK_EAT, plays(DRINK_EAT)}};
     }
 };
+
+// The customers and their orders come from the game's one source of chance, so a play recorded with
+// its seed (a failing random play) meets the same bar again.
+TEST_F(JuiceBarPlay, TheSameSeedSeatsTheSameCustomersWithTheSameOrders) {
+    auto visit = [this] {
+        rt::seedChance(2024);
+        open();
+        std::vector<std::string> seated;
+        for (int served = 0; served < 4; ++served) {
+            seated.push_back(customer()->name() + " wants " + std::to_string(orderedFruit()) +
+                             (orderWantsIce() ? " with ice" : ""));
+            serveOne();
+        }
+        unload();
+        return seated;
+    };
+    auto first = visit();
+    EXPECT_EQ(visit(), first);
+}
 
 TEST_F(JuiceBarPlay, ServesCustomerAfterCustomerAndNeverEnds) {
     open();

@@ -21,6 +21,7 @@
 
 #include "runtime/app/HeadlessHarness.h"
 #include "runtime/content/ContentLoader.h"
+#include "runtime/core/Chance.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -56,6 +57,8 @@ protected:
         RecordingTest::SetUp();
         kit::GameBackgroundSoundManager_internal::reset();
         testing_host::freshRun();
+        // Each run of a test meets the same draws: the same customers, sounds and pauses.
+        rt::seedChance(1);
         host.install();
         useDevice(phone());
     }
