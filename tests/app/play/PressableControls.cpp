@@ -31,6 +31,38 @@ std::shared_ptr<rt::DisplayObject> photoScreenIn(const std::shared_ptr<rt::Displ
     return nullptr;
 }
 
+// Walks the stage in drawing order, looking for something drawn after the control (over it) that
+// may take the pointer where the control lies. The control's own parts are passed over: a press
+// on them reaches it.
+struct OverIt {
+    const rt::DisplayObject* control;
+    rt::Rectangle area;
+    bool past = false;
+    bool found = false;
+
+    void visit(const rt::DisplayObject& o) {
+        if (found || !o.visible() || o.isMask()) return;
+        if (&o == control) {
+            past = true;
+            return;
+        }
+        auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
+        auto* interactive = dynamic_cast<const rt::InteractiveObject*>(&o);
+        if (past && (!interactive || interactive->mouseEnabled()) && o.getBounds(nullptr).intersects(area)) {
+            found = true;
+            return;
+        }
+        if (container && container->mouseChildren())
+            for (const auto& child : container->children()) visit(*child);
+    }
+};
+
+bool somethingLiesOver(const rt::Stage& stage, const rt::DisplayObject& control, const rt::Rectangle& area) {
+    OverIt look{&control, area};
+    for (const auto& child : stage.children()) look.visit(*child);
+    return look.found;
+}
+
 }  // namespace
 
 // Told by its class's name: each level content file carries its own copy of the class.
@@ -93,8 +125,8 @@ std::shared_ptr<rt::DisplayObject> PressableControls::topPageOrPhotoScreen() con
     return photo ? photo : page;
 }
 
-// A control is measured on a coarse grid first, and only one that seems to fall short on the
-// grid of the fixed tests. A shortfall is a fault once it is seen again, CONFIRM_MS or more later,
+// A control with something over it is measured on a coarse grid first, and only one that seems
+// to fall short on the grid of the fixed tests. A shortfall is a fault once it is seen again, CONFIRM_MS or more later,
 // with the control and whatever took its presses where they were: a toy gliding back to its shelf
 // over another has moved on by then.
 void PressableControls::checkControlsOf(const std::shared_ptr<rt::DisplayObject>& root,
@@ -103,7 +135,11 @@ void PressableControls::checkControlsOf(const std::shared_ptr<rt::DisplayObject>
     rt::Rectangle onStage{0, 0, stage_.stageWidth(), stage_.stageHeight()};
     double now = rt::Scheduler::instance().now();
     for (const auto& control : testsupport::controlsShown(root)) {
-        if (!control->getBounds(nullptr).intersects(onStage)) continue;
+        rt::Rectangle area = control->getBounds(nullptr);
+        if (!area.intersects(onStage)) continue;
+        bool wholeOnStage =
+            area.x >= 0 && area.y >= 0 && area.right() <= onStage.width && area.bottom() <= onStage.height;
+        if (wholeOnStage && !somethingLiesOver(stage_, *control, area)) continue;
         if (passesACoarseLook(*control)) continue;
         auto coverage = testsupport::measureControl(stage_, *control);
         if (coverage.share() >= testsupport::LEAST_PRESSABLE_SHARE) continue;

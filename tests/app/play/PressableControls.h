@@ -13,10 +13,12 @@
 // later, with the control and whatever took its presses standing where they stood: something
 // gliding over it on its way (a toy going back to its shelf over another) has moved on by then.
 //
-// Checking costs a drawing of each control and a hit test per sample point, so it is done on the
-// first still step of each screen on top and then on every CHECK_EVERY-th still step (every one
-// while a shortfall waits to be seen again), on a coarse grid of sample points; only a control
-// that seems to fall short there is measured on the fine grid of the fixed tests.
+// Checking costs a hit test per sample point, so it is done on the first still step of each
+// screen on top and then on every CHECK_EVERY-th still step (every one while a shortfall waits to
+// be seen again). A control that lies wholly on the stage with nothing drawn over its box that
+// could take the pointer is passed without sampling (what a control itself paints but does not
+// take is the fixed tests' part); the others are sampled on a coarse grid, and only one that
+// seems to fall short there is measured on the fine grid of the fixed tests.
 #include <map>
 #include <memory>
 #include <string>
