@@ -79,9 +79,9 @@ void Invariants::startVisit() {
 
 // The level's objects as they stand when it starts to leave; from now on none may change.
 void Invariants::onExitStarts() {
-    exiting_ = true;
     poses_.clear();
     auto level = game_.currentLevel();
+    leaving_ = rt::TrackedRef<rt::DisplayObject>(level ? level->content() : nullptr);
     eachUnder(level ? level->content() : nullptr, [&](const std::shared_ptr<rt::DisplayObject>& o) {
         poses_.push_back({o, o->name(), poseOf(*o)});
     });
@@ -125,8 +125,20 @@ std::string Invariants::currentFile() const {
     return level ? level->swfName() : "";
 }
 
+// A visit's exit ends when its content is unloaded, or when another level or another visit took
+// its place between two steps (a level button tapped while the level select slides back in).
+bool Invariants::stillLeaving() const {
+    auto leaving = leaving_.lock();
+    auto level = game_.currentLevel();
+    return leaving && level && level->content() == leaving;
+}
+
 void Invariants::checkStillness(std::vector<std::string>& breaks) {
-    if (!exiting_) return;
+    if (!stillLeaving()) {
+        leaving_ = {};
+        poses_.clear();
+        return;
+    }
     for (auto& pose : poses_) {
         auto o = pose.object.lock();
         if (!o || poseOf(*o) == pose.values) continue;
@@ -144,11 +156,7 @@ void Invariants::checkStillness(std::vector<std::string>& breaks) {
 void Invariants::checkStage(std::vector<std::string>& breaks) {
     bool levelOn = game_.currentLevel() != nullptr;
     double now = rt::Scheduler::instance().now();
-    if (levelWasOn_ && !levelOn) {
-        exiting_ = false;
-        poses_.clear();
-        stageCheckDue_ = now + STAGE_SETTLED_MS;
-    }
+    if (levelWasOn_ && !levelOn) stageCheckDue_ = now + STAGE_SETTLED_MS;
     levelWasOn_ = levelOn;
     if (levelOn || stageCheckDue_ < 0 || now < stageCheckDue_) return;
     stageCheckDue_ = -1;

@@ -51,6 +51,7 @@ private:
     void onExitStarts();
 
     void checkHeld(bool fingerUp, std::vector<std::string>& breaks) const;
+    bool stillLeaving() const;
     void checkStillness(std::vector<std::string>& breaks);
     void checkStage(std::vector<std::string>& breaks);
     void checkOnePerGesture(std::vector<std::string>& breaks);
@@ -72,7 +73,7 @@ private:
     int entries_ = 0;
     int albumAtVisit_ = 0;
 
-    bool exiting_ = false;
+    rt::TrackedRef<rt::DisplayObject> leaving_;  // the content of the level that started to leave
     std::vector<Pose> poses_;
     std::size_t soundsAtExit_ = 0;
     std::vector<const void*> stageBeforeEntry_;

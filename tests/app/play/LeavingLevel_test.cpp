@@ -63,6 +63,35 @@ TEST_P(LeavingLevel, StandsStillFromTheFirstFrameOfItsSlide) {
     EXPECT_EQ(breaks, std::vector<std::string>{});
 }
 
+// A child taps the next level's button as soon as the level select has slid back in, within one
+// gesture of Home: the level left goes, the one tapped comes and plays its music, and the watch
+// must not take the one for the other (random play of the screens, seed 8, took the new level's
+// music for the leaving level's, as no step saw the game between two levels).
+TEST_F(LeavingLevel, AnotherLevelTappedAsTheLevelSelectArrivesIsANewVisit) {
+    for (const char* file : {"QK_010", "QK_011"}) placeContent(file, file);
+    start();
+    for (int n = 1; n < 8; ++n) kit::IO::writeData("level" + std::to_string(n) + "_completed", true);
+    harness.advance(1500);
+    randomplay::Invariants invariants(*game, *stage, *backend, dir / "album");
+    tap("start_mc");
+    tap(leveltour::levelButton(7), leveltour::ENTERING_MS);
+    harness.advance(leveltour::PLAY_MS);
+    std::vector<std::string> breaks;
+    collect(invariants.afterStep(true), breaks);
+    harness.pointer().clickOn("HomeBtn");
+    harness.advance(300);
+    collect(invariants.afterStep(true), breaks);
+    harness.advance(leveltour::LEAVING_MS - 300);
+    tap(leveltour::levelButton(8), leveltour::ENTERING_MS);
+    collect(invariants.afterStep(true), breaks);
+    harness.advance(leveltour::PLAY_MS);
+    collect(invariants.afterStep(true), breaks);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(game->currentLevel()->swfName().rfind("QK_011", 0), 0u) << "the level tapped is on";
+    EXPECT_EQ(invariants.levelsEntered(), 2);
+    EXPECT_EQ(breaks, std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LeavingLevel, testing::ValuesIn(leveltour::builtLevels()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
