@@ -172,6 +172,19 @@ TEST_P(LevelsLeftPartWay, AreStillFinishedFromWhereTheyStand) {
     leaveByHome(way.file, way.number);
 }
 
+// And from where they stand a player finds the way back to the level select (the random player
+// goes back so before it plays a level's script from a fresh visit): a photo screen left open
+// covers Home, and is closed into the level's end first.
+TEST_P(LevelsLeftPartWay, AreLeftForTheLevelSelectFromWhereTheyStand) {
+    const PartWay& way = GetParam();
+    enter(way.file, way.number);
+    (this->*way.leave)();
+    harness.advance(3000);
+    leaveForTheLevelSelect();
+    EXPECT_EQ(game->currentLevel(), nullptr);
+    EXPECT_EQ(game->uiStack()->length(), 2) << "back on the level select";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, LevelsLeftPartWay,
     testing::Values(

@@ -18,6 +18,7 @@
 #include "src/data/IO.h"
 #include "src/game/LevelModule.h"
 #include "src/game/t/WellDoneBase.h"
+#include "src/levelkit/CameraScreen.h"
 #include "src/modules/cure/CureName.h"
 #include "src/modules/ad/AppStoreButton.h"
 #include "src/property/PropertyManager.h"
@@ -318,6 +319,29 @@ protected:
         rt::Point close = centreOf(*screen->getChildAt(1));
         harness.pointer().click(close.x, close.y);
         harness.advance(1500);
+    }
+
+    // Whether a photo screen stands on top of the level, over its Home.
+    bool photoScreenUp() const {
+        auto root = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(level());
+        return root && root->numChildren() > 0 &&
+               std::dynamic_pointer_cast<kit::CameraScreen>(root->getChildAt(root->numChildren() - 1)) != nullptr;
+    }
+    // Back on the level select from wherever a level stands: by its popup's home, by its Home, or
+    // first by closing what takes Home away: a care panel open over the room, or the photo screen
+    // (closed into the level's end, then the popup's home).
+    void leaveForTheLevelSelect() {
+        for (int i = 0; i < 6 && game->currentLevel(); ++i) {
+            if (popupUp())
+                tapOnPopup("home_mc");
+            else if (inPopups("close"))
+                tapPart("close", 0);
+            else if (photoScreenUp())
+                closePhotoScreen("left");
+            else if (level() && !under([](const rt::DisplayObject& o) { return o.name() == "HomeBtn"; }).empty())
+                tapPart("HomeBtn", 0);
+            harness.advance(2000);
+        }
     }
 
     // The juice bar's order, as its bubble shows it.

@@ -110,7 +110,7 @@ protected:
         harness.advance(3000);
         bool fromAnyState = script->second.fromAnyState;
         if (fromAnyState && popupUp() && onGoal()) return;
-        if (!fromAnyState || !onGoal()) backToTheLevelSelect();
+        if (!fromAnyState || !onGoal()) leaveForTheLevelSelect();
         if (!onGoal()) enterGoal();
         ASSERT_TRUE(onGoal()) << "the level cannot be entered again after the noise";
         script->second.play(*this);
@@ -121,16 +121,6 @@ protected:
     bool onGoal() const {
         auto level = game->currentLevel();
         return level && level->content() && level->swfName().rfind(GetParam().file, 0) == 0;
-    }
-    void backToTheLevelSelect() {
-        randomplay::RandomPlayer hand(harness, *stage, 0, {});
-        for (int i = 0; i < 6 && game->currentLevel(); ++i) {
-            if (popupUp())
-                tapOnPopup("home_mc");
-            else
-                hand.tapOn("HomeBtn");
-            harness.advance(2000);
-        }
     }
     void enterGoal() {
         if (game->uiStack()->length() == 1) tap("start_mc");
