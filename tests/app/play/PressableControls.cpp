@@ -1,12 +1,12 @@
 #include "tests/app/play/PressableControls.h"
 
-#include <typeinfo>
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
 #include "runtime/tween/Tween.h"
 #include "src/game/uistack/PushUIBySliding.h"
+#include "src/levelkit/CameraScreen.h"
 #include "tests/app/play/RandomPlayer.h"
 #include "tests/support/ControlCoverage.h"
 
@@ -67,7 +67,7 @@ bool somethingLiesOver(const rt::Stage& stage, const rt::DisplayObject& control,
 
 // Told by its class's name: each level content file carries its own copy of the class.
 bool isPhotoScreen(const rt::DisplayObject& object) {
-    return std::string(typeid(object).name()).find("CameraScreen") != std::string::npos;
+    return dynamic_cast<const kit::CameraScreen*>(&object) != nullptr;
 }
 
 void PressableControls::check(std::vector<std::string>& breaks) {
